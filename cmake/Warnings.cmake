@@ -1,0 +1,6 @@
+function(hexpop_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    if(HEXPOP_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
