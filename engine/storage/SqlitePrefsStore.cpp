@@ -54,8 +54,10 @@ std::string Describe(sqlite3* db, int code) {
     return text;
 }
 
-Attempt Fail(sqlite3* db, int code, std::string_view step, Outcome outcome) {
-    Attempt a{outcome, nullptr, nullptr, std::string(step) + ": " + Describe(db, code)};
+// Closes the connection and says why the attempt failed, and whether the file is to blame.
+Attempt Fail(sqlite3* db, int code, std::string_view step) {
+    Attempt a{MeansBadFile(code) ? Outcome::BadFile : Outcome::Failed, nullptr, nullptr,
+              std::string(step) + ": " + Describe(db, code)};
     sqlite3_close(db);
     return a;
 }
@@ -111,34 +113,34 @@ int CheckSchema(sqlite3* db, std::string& problem) {
 Attempt TryOpen(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return Fail(db, rc, "open", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+    if (rc != SQLITE_OK) return Fail(db, rc, "open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
-    if (sqlite3_db_readonly(db, "main") == 1) return Fail(db, SQLITE_READONLY, "open", Outcome::Failed);
+    if (sqlite3_db_readonly(db, "main") == 1) return Fail(db, SQLITE_READONLY, "open");
 
     // Everything is checked before anything is written, so a file that turns out to be bad
     // is moved aside with exactly the bytes it had. The first read of the header fails for
     // a file that is not a database at all.
     std::string problem;
     rc = CheckIntegrity(db, problem);
-    if (rc != SQLITE_OK) return Fail(db, rc, "integrity check", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+    if (rc != SQLITE_OK) return Fail(db, rc, "integrity check");
     if (problem != "ok") {
         sqlite3_close(db);
         return {Outcome::BadFile, nullptr, nullptr, "integrity check: " + problem};
     }
     rc = CheckSchema(db, problem);
-    if (rc != SQLITE_OK) return Fail(db, rc, "schema check", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+    if (rc != SQLITE_OK) return Fail(db, rc, "schema check");
     if (!problem.empty()) {
         sqlite3_close(db);
         return {Outcome::BadFile, nullptr, nullptr, problem};
     }
 
     rc = Exec(db, "PRAGMA journal_mode=WAL");
-    if (rc != SQLITE_OK) return Fail(db, rc, "journal mode", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+    if (rc != SQLITE_OK) return Fail(db, rc, "journal mode");
     rc = Exec(db, "PRAGMA synchronous=FULL");
-    if (rc != SQLITE_OK) return Fail(db, rc, "synchronous", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+    if (rc != SQLITE_OK) return Fail(db, rc, "synchronous");
     rc = Exec(db, kSchema);
-    if (rc != SQLITE_OK) return Fail(db, rc, "create table", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+    if (rc != SQLITE_OK) return Fail(db, rc, "create table");
 
     auto statements = std::make_unique<SqlitePrefsStore::Statements>();
     struct Sql {
@@ -155,7 +157,7 @@ Attempt TryOpen(const std::filesystem::path& file) {
         rc = sqlite3_prepare_v3(db, s.text, -1, SQLITE_PREPARE_PERSISTENT, s.target, nullptr);
         if (rc != SQLITE_OK) {
             statements.reset();  // statements go before their connection
-            return Fail(db, rc, "prepare", MeansBadFile(rc) ? Outcome::BadFile : Outcome::Failed);
+            return Fail(db, rc, "prepare");
         }
     }
     return {Outcome::Ok, db, std::move(statements), {}};
