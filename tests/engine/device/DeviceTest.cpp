@@ -9,21 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "helpers/LogCapture.h"
 #include "helpers/TempDir.h"
 
 namespace {
 using engine::Device;
 using engine::NetworkReachability;
-
-class QuietLog {
-public:
-    QuietLog() { previous_ = engine::Log::SetSink([](engine::LogLevel, std::string_view) {}); }
-    ~QuietLog() { engine::Log::SetSink(previous_); }
-
-private:
-    engine::Log::Sink previous_;
-};
 
 TEST(Device, ReachabilityIsASetting) {
     if (std::getenv("HEXPOP_OFFLINE")) GTEST_SKIP() << "HEXPOP_OFFLINE is set for this run";
@@ -95,7 +86,7 @@ TEST_F(OpenURLTest, AcceptsPlainWebAddresses) {
 }
 
 TEST_F(OpenURLTest, RejectsAnythingButAnAbsoluteWebAddress) {
-    QuietLog quiet;
+    test::LogCapture quiet;
     const std::string cases[] = {
         "",
         "example.com",
@@ -121,7 +112,7 @@ TEST_F(OpenURLTest, RejectsAnythingButAnAbsoluteWebAddress) {
 }
 
 TEST_F(OpenURLTest, OpenerThatCannotStartIsAFailure) {
-    QuietLog quiet;
+    test::LogCapture quiet;
     Device::SetURLOpener("/nonexistent/opener");
     EXPECT_FALSE(Device::OpenURL("https://example.com"));
     Device::SetURLOpener("hexpop-no-such-opener");

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/SqlitePrefsStore.h"
+#include "helpers/LogCapture.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -29,15 +29,6 @@ public:
 
 private:
     std::optional<std::string> previous_;
-};
-
-class QuietLog {
-public:
-    QuietLog() { previous_ = engine::Log::SetSink([](engine::LogLevel, std::string_view) {}); }
-    ~QuietLog() { engine::Log::SetSink(previous_); }
-
-private:
-    engine::Log::Sink previous_;
 };
 
 TEST(PrefsLocation, DataDirIsUsedAndCreated) {
@@ -78,7 +69,7 @@ TEST(PrefsLocation, UnusableDataDirFallsBackToMemoryAndTouchesNothing) {
     test::TempDir dir;
     auto notAFolder = dir / "file";
     std::ofstream(notAFolder) << "keep";
-    QuietLog quiet;
+    test::LogCapture quiet;
     auto store = PrefsLocation::OpenStore(notAFolder);
     ASSERT_NE(dynamic_cast<engine::MemoryPrefsStore*>(store.get()), nullptr);
     store->SetInt("x", 1);

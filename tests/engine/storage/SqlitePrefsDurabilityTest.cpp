@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/SqlitePrefsStore.h"
+#include "helpers/LogCapture.h"
 #include "helpers/TempDir.h"
 
 extern char** environ;
@@ -106,14 +106,13 @@ TEST(SqlitePrefsDurability, EveryAcknowledgedWriteSurvivesSigkill) {
         ASSERT_TRUE(acked.killed);
         ASSERT_GE(static_cast<int>(acked.writes.size()), killAfter);
 
-        std::vector<std::string> errors;
-        auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view m) {
-            if (level != engine::LogLevel::Info) errors.emplace_back(m);
-        });
-        auto store = engine::SqlitePrefsStore::Open(file);
-        engine::Log::SetSink(previousSink);
+        std::unique_ptr<engine::SqlitePrefsStore> store;
+        {
+            test::LogCapture log;
+            store = engine::SqlitePrefsStore::Open(file);
+            EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+        }
         ASSERT_TRUE(store);
-        EXPECT_TRUE(errors.empty()) << errors.front();
         EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite.corrupt-1"));
         EXPECT_EQ(IntegrityOf(file), "ok");
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/storage/MemoryPrefsStore.h"
+#include "helpers/LogCapture.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -29,21 +29,6 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
-
-// Collects what was logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(previous_); }
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink previous_;
-};
 
 // The same behaviour is asked of the file store and of the in-memory store.
 struct StoreKind {
@@ -200,7 +185,7 @@ TEST_P(SqlitePrefsStoreBadFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
     std::string bad = GetParam().bytes(file);
     WriteBytes(file, bad);
 
-    LogCapture log;
+    test::LogCapture log;
     auto store = SqlitePrefsStore::Open(file);
     ASSERT_TRUE(store);
     ASSERT_EQ(log.errors.size(), 1u);
@@ -239,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsStoreTest, EachBadFileGetsItsOwnAsideName) {
-    LogCapture log;
+    test::LogCapture log;
     WriteBytes(File(), "first bad file");
     ASSERT_TRUE(SqlitePrefsStore::Open(File()));
     WriteBytes(File(), "second bad file");
@@ -253,7 +238,7 @@ TEST_F(SqlitePrefsStoreTest, PathThatCannotHoldAStoreIsLeftAlone) {
     std::filesystem::path inside = File() / "keep";
     WriteBytes(inside, "keep me");
 
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_FALSE(SqlitePrefsStore::Open(File()));
     EXPECT_FALSE(log.errors.empty());
     EXPECT_EQ(ReadBytes(inside), "keep me");
