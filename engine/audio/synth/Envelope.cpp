@@ -11,9 +11,12 @@ float HeldLevel(float t, float attack, float decay, float sustain) {
     if (t < attack) return attack > 0 ? t / attack : 1.0f;
     float d = t - attack;
     if (decay <= 0) return sustain;
-    // Fast at first, easing into the sustain level; reaches it at `decay`.
+    // Exponential fall, as struck things ring out, scaled to land exactly on the
+    // sustain level at `decay` (a pure exponential never gets there).
+    constexpr float kSteepness = 5.0f;
     float x = std::min(d / decay, 1.0f);
-    float curve = (1.0f - x) * (1.0f - x);
+    const float floor = std::exp(-kSteepness);
+    float curve = (std::exp(-kSteepness * x) - floor) / (1.0f - floor);
     return sustain + (1.0f - sustain) * curve;
 }
 
