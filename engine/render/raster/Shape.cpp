@@ -25,6 +25,33 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return (p - (a + ab * t)).Length();
 }
 
+// True distance to an ellipse with half-axes a and b (point relative to its centre).
+// Filling relies on distances never changing faster than the point moves, which
+// the usual "normalised radius over gradient" estimate breaks for thin ellipses,
+// so this finds the closest point on the curve (a few fixed-point steps on its
+// parameter, which converge quickly for any eccentricity).
+float EllipseDistance(Vector2 p, float a, float b) {
+    float px = std::fabs(p.x), py = std::fabs(p.y);
+    float tx = 0.70710678f, ty = 0.70710678f;
+    for (int i = 0; i < 4; ++i) {
+        float x = a * tx, y = b * ty;
+        float ex = (a * a - b * b) * tx * tx * tx / a;
+        float ey = (b * b - a * a) * ty * ty * ty / b;
+        float rx = x - ex, ry = y - ey;
+        float qx = px - ex, qy = py - ey;
+        float r = std::sqrt(rx * rx + ry * ry);
+        float q = std::max(std::sqrt(qx * qx + qy * qy), 1e-6f);
+        tx = math::Clamp01((qx * r / q + ex) / a);
+        ty = math::Clamp01((qy * r / q + ey) / b);
+        float t = std::max(std::sqrt(tx * tx + ty * ty), 1e-6f);
+        tx /= t;
+        ty /= t;
+    }
+    float d = Vector2{px - a * tx, py - b * ty}.Length();
+    bool inside = (px * px) / (a * a) + (py * py) / (b * b) < 1.0f;
+    return inside ? -d : d;
+}
+
 // One pixel of anti-aliasing ramp beyond the geometric edge.
 constexpr float kEdgeMargin = 1.0f;
 
@@ -38,18 +65,9 @@ Shape Shape::Circle(Vector2 centre, float radius) {
 }
 
 Shape Shape::Ellipse(Vector2 centre, Vector2 radii) {
-    // Distance of the normalised radius divided by its gradient: exact on the edge,
-    // which is all the anti-aliasing needs.
-    return Shape(
-        [=](Vector2 p) {
-            Vector2 d = p - centre;
-            float nx = d.x / radii.x, ny = d.y / radii.y;
-            float k = std::sqrt(nx * nx + ny * ny);
-            if (k < 1e-6f) return -std::min(radii.x, radii.y);
-            float gx = nx / (radii.x * k), gy = ny / (radii.y * k);
-            return (k - 1.0f) / std::sqrt(gx * gx + gy * gy);
-        },
-        Rect{centre.x - radii.x, centre.y - radii.y, centre.x + radii.x, centre.y + radii.y}.Grown(kEdgeMargin));
+    const float a = std::max(radii.x, 1e-3f), b = std::max(radii.y, 1e-3f);
+    return Shape([=](Vector2 p) { return EllipseDistance(p - centre, a, b); },
+                 Rect{centre.x - a, centre.y - b, centre.x + a, centre.y + b}.Grown(kEdgeMargin));
 }
 
 Shape Shape::Ring(Vector2 centre, float radius, float width) {
