@@ -28,7 +28,9 @@ void BubbleArt::PaintGlass(Canvas& canvas) {
                               Gradient{{0.0f, Color{0.85f, 0.95f, 1.0f, 0.06f}},
                                        {0.7f, Color{0.80f, 0.92f, 1.0f, 0.16f}},
                                        {1.0f, Color{0.70f, 0.86f, 1.0f, 0.55f}}}));
-    canvas.Fill(Shape::Ring(c, r - 1.5f, 3.0f), Color{1, 1, 1, 0.55f});
+    // A dark hairline outside the white rim keeps the glass visible on pale backgrounds.
+    canvas.Fill(Shape::Ring(c, r - 0.75f, 1.5f), Color{0.12f, 0.22f, 0.42f, 0.5f});
+    canvas.Fill(Shape::Ring(c, r - 2.5f, 2.5f), Color{1, 1, 1, 0.6f});
     // A faint coloured sheen like a soap film, along the lower right edge.
     Shape sheen = Shape::Circle(c, r * 0.92f).Subtract(Shape::Circle({c.x - r * 0.08f, c.y - r * 0.10f}, r * 0.96f));
     canvas.Fill(sheen, Paint::Linear({c.x + r * 0.9f, c.y}, {c.x, c.y + r * 0.9f},

@@ -82,7 +82,7 @@ Canvas LauncherArt::AimDot() {
     const Vector2 c{16, 16};
     art.Fill(Shape::Circle(c, 15), Paint::Radial(c, 15, Gradient{{0.0f, Color{1, 1, 1, 0.5f}}, {1.0f, Color{1, 1, 1, 0.0f}}}));
     art.Fill(Shape::Circle(c, 8), Paint::Radial({c.x - 2, c.y - 2}, 10, Gradient(Color::White(), Color{0.82f, 0.86f, 0.95f, 1.0f})));
-    art.Fill(Shape::Ring(c, 8, 1.2f), Color{0.3f, 0.35f, 0.5f, 0.5f});
+    art.Fill(Shape::Ring(c, 8, 1.5f), Color{0.2f, 0.25f, 0.4f, 0.6f});
     return art;
 }
 
@@ -102,7 +102,9 @@ Canvas LauncherArt::LandingRing() {
         Vector2 at{c.x + std::cos(a) * (kBallRadius - 3), c.y + std::sin(a) * (kBallRadius - 3)};
         gaps = gaps.Union(Shape::Circle(at, 4.5f));
     }
-    art.Fill(ring.Subtract(gaps), Color::White());
+    Shape dashes = ring.Subtract(gaps);
+    art.Fill(dashes.Grown(1.2f), Color{0.1f, 0.15f, 0.3f, 0.45f});  // readable on pale backgrounds too
+    art.Fill(dashes, Color::White());
     art.Fill(Shape::Circle(c, kBallRadius - 6), Color{1, 1, 1, 0.12f});
     return art;
 }
