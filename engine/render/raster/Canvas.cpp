@@ -33,26 +33,8 @@ void BoxPassTransposed(const std::vector<Color>& src, int w, int h, int r, std::
     }
 }
 
-}  // namespace
-
-Canvas::Canvas(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
-
-Color Canvas::At(int x, int y) const {
-    if (!Contains(x, y)) return Color::Clear();
-    const Color& p = pixels_[static_cast<size_t>(y) * width_ + x];
-    if (p.a <= 0) return Color::Clear();
-    return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
-}
-
-void Canvas::Set(int x, int y, Color color) {
-    if (Contains(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = Premultiply(color, 1.0f);
-}
-
-void Canvas::Clear(Color color) { std::fill(pixels_.begin(), pixels_.end(), Premultiply(color, 1.0f)); }
-
-void Canvas::BlendPremultiplied(Color& d, Color s, BlendMode mode) const {
+// Both colours premultiplied.
+void BlendPremultiplied(Color& d, Color s, BlendMode mode) {
     switch (mode) {
         case BlendMode::Over:
             d = {s.r + d.r * (1 - s.a), s.g + d.g * (1 - s.a), s.b + d.b * (1 - s.a), s.a + d.a * (1 - s.a)};
@@ -78,6 +60,25 @@ void Canvas::BlendPremultiplied(Color& d, Color s, BlendMode mode) const {
             break;
     }
 }
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
+
+Color Canvas::At(int x, int y) const {
+    if (!Contains(x, y)) return Color::Clear();
+    const Color& p = pixels_[static_cast<size_t>(y) * width_ + x];
+    if (p.a <= 0) return Color::Clear();
+    return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
+}
+
+void Canvas::Set(int x, int y, Color color) {
+    if (Contains(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = Premultiply(color, 1.0f);
+}
+
+void Canvas::Clear(Color color) { std::fill(pixels_.begin(), pixels_.end(), Premultiply(color, 1.0f)); }
 
 void Canvas::Blend(int x, int y, Color color, float coverage, BlendMode mode) {
     if (!Contains(x, y) || coverage <= 0) return;

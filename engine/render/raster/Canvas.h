@@ -50,8 +50,6 @@ public:
     const std::vector<Color>& Premultiplied() const { return pixels_; }
 
 private:
-    void BlendPremultiplied(Color& dst, Color src, BlendMode mode) const;
-
     int width_ = 0;
     int height_ = 0;
     std::vector<Color> pixels_;
