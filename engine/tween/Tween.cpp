@@ -169,6 +169,8 @@ void Tween::Render(double time) {
     }
 
     // Loops that ended since the last frame: each ends on its end value first.
+    // Complete() skips them and goes straight to the end.
+    if (completing_) loop_ = loop;
     while (loop_ < loop) {
         Apply(EasedAt(loop_, 1), loop_);
         if (!running() || !Fire(onStepComplete_)) return;
