@@ -76,7 +76,10 @@ TEST_F(TweenControlTest, KillByTargetStopsOnlyThatTargetsTweens) {
     Tweens::ScaleY(t, 2, 1)->OnComplete(Note("scale done"));
     Tweens::LocalMoveX(other->transform(), 1, 1)->OnUpdate([&] { ++otherUpdates; });
     Tweens::Fade(*faded, 0, 1)->OnComplete(Note("fade done"));
+    float level = 0;
+    Tweens::Value(*other, 0, 1, 1, [&](float v) { level = v; })->SetTarget(&level);
     Frames(1);
+    EXPECT_EQ(TweenManager::Kill(&level), 1);
     EXPECT_EQ(TweenManager::Kill(&t), 2);
     // A fade is found through the component or through its alpha interface alike.
     EXPECT_EQ(TweenManager::Kill(static_cast<engine::AlphaTarget*>(faded), true), 1);
