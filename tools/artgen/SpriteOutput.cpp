@@ -1,5 +1,6 @@
 #include "tools/artgen/SpriteOutput.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -42,7 +43,9 @@ bool SpriteOutput::WriteManifest() const {
         s["file"] = e.file;
         s["width"] = e.width;
         s["height"] = e.height;
-        s["pivot"] = {e.info.pivotX, e.info.pivotY};
+        // Four decimals are far finer than a pixel and keep float noise out of the file.
+        auto tidy = [](float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; };
+        s["pivot"] = {tidy(e.info.pivotX), tidy(e.info.pivotY)};
         s["pixelsPerUnit"] = e.info.pixelsPerUnit;
         if (e.info.border) {
             s["border"] = {{"left", e.info.border->left},
