@@ -19,6 +19,9 @@ engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return eng
 // Whether an object reached through a raw pointer still lives.
 bool StillExists(const engine::LifeWatch& watch) { return !watch.expired(); }
 
+// Progress of a timed change after `elapsed` of `duration` seconds, 0..1.
+float Progress(float elapsed, float duration) { return duration > 0 ? std::min(1.0f, elapsed / duration) : 1.0f; }
+
 }  // namespace
 
 void LiveBonus::Awake() {
@@ -58,49 +61,46 @@ float LiveBonus::StartEffect(engine::Transform* target, int liveCount) {
 
 engine::Routine LiveBonus::Play(engine::Transform* target, engine::LifeWatch targetLife, int hearts) {
     const engine::LifeWatch glowLife = glow ? glow->Watch() : engine::LifeWatch{};
-    StartCoroutine(Over(scaleTime, [this](float t) {
-        transform().SetLocalScale(Lerp({1, 1, 1}, {kSwellScale, kSwellScale, kSwellScale}, t));
-    }));
-    co_await engine::WaitSeconds(scaleTime + kPauseBeforeFlight);
+    const engine::Vector3 normal{1, 1, 1};
+    const engine::Vector3 swollen{kSwellScale, kSwellScale, kSwellScale};
+    for (float elapsed = 0;; elapsed += engine::Time::deltaTime()) {
+        transform().SetLocalScale(Lerp(normal, swollen, Progress(elapsed, scaleTime)));
+        if (elapsed >= scaleTime) break;
+        co_await engine::WaitFrame();
+    }
+    co_await engine::WaitSeconds(kPauseBeforeFlight);
 
     for (int k = 0; k < hearts; ++k) StartCoroutine(FlyHeart(k, target, targetLife));
-    if (glow && StillExists(glowLife)) {
-        engine::Vector3 from = glow->transform().localScale();
-        StartCoroutine(Over(moveTime, [this, glowLife, from](float t) {
-            if (StillExists(glowLife)) glow->transform().SetLocalScale(Lerp(from, {0, 0, 0}, t));
-        }));
+    const engine::Vector3 glowFrom = StillExists(glowLife) ? glow->transform().localScale() : engine::Vector3{};
+    for (float elapsed = 0;; elapsed += engine::Time::deltaTime()) {
+        const float t = Progress(elapsed, moveTime);
+        transform().SetLocalScale(Lerp(swollen, normal, t));
+        if (StillExists(glowLife)) glow->transform().SetLocalScale(Lerp(glowFrom, {0, 0, 0}, t));
+        if (elapsed >= moveTime) break;
+        co_await engine::WaitFrame();
     }
-    engine::Vector3 swollen = transform().localScale();
-    co_await Over(moveTime, [this, swollen](float t) { transform().SetLocalScale(Lerp(swollen, {1, 1, 1}, t)); });
 }
 
 engine::Routine LiveBonus::FlyHeart(int k, engine::Transform* target, engine::LifeWatch targetLife) {
     engine::Object* heart = liveObjs[static_cast<std::size_t>(k)];
     if (!heart) co_return;
-    engine::LifeWatch heartLife = heart->Watch();
+    const engine::LifeWatch heartLife = heart->Watch();
     co_await engine::WaitSeconds(delayAnimTime * static_cast<float>(k));
     if (!StillExists(heartLife)) co_return;
     const engine::Vector3 start = heart->transform().position();
-    const engine::Vector3 end = target && StillExists(targetLife) ? target->position() : start;
     const engine::Vector3 startScale = heart->transform().localScale();
     const engine::Vector3 endScale = engine::Vector3::Scale(startScale, {kHeartEndScale, kHeartEndScale, 1});
-    co_await Over(moveTime, [=, this](float t) {
-        if (!StillExists(heartLife)) return;
+    engine::Vector3 goal = StillExists(targetLife) ? target->position() : start;
+    for (float elapsed = 0;; elapsed += engine::Time::deltaTime()) {
+        if (!StillExists(heartLife)) co_return;
         // The counter may move while the heart flies (the map scrolls): follow it.
-        const engine::Vector3 goal = target && StillExists(targetLife) ? target->position() : end;
+        if (StillExists(targetLife)) goal = target->position();
+        const float t = Progress(elapsed, moveTime);
         heart->transform().SetPosition(Lerp(start, goal, t));
         heart->transform().SetLocalScale(Lerp(startScale, endScale, t));
         SetHeartAlpha(k, 1 - t);
-    });
-}
-
-engine::Routine LiveBonus::Over(float duration, std::function<void(float)> apply) {
-    float elapsed = 0;
-    apply(duration > 0 ? 0.0f : 1.0f);
-    while (elapsed < duration) {
+        if (elapsed >= moveTime) break;
         co_await engine::WaitFrame();
-        elapsed += engine::Time::deltaTime();
-        apply(std::min(1.0f, elapsed / duration));
     }
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,8 +41,6 @@ private:
     // Watches are taken before any wait: what the pointers name may be gone afterwards.
     engine::Routine Play(engine::Transform* target, engine::LifeWatch targetLife, int hearts);
     engine::Routine FlyHeart(int k, engine::Transform* target, engine::LifeWatch targetLife);
-    // Calls apply(t) with t going 0 -> 1 over `duration` scaled seconds, once per frame.
-    engine::Routine Over(float duration, std::function<void(float)> apply);
     void SetHeartAlpha(int k, float alpha);
 
     std::vector<Pose> heartPoses;
