@@ -13,6 +13,7 @@
 #include "foundation/BubbleData.h"
 #include "foundation/BubbleManager.h"
 #include "foundation/GameEnums.h"
+#include "foundation/ItemData.h"
 #include "foundation/MapBubbleData.h"
 #include "foundation/MapData.h"
 #include "foundation/Vec2.h"
@@ -168,7 +169,7 @@ public:
     bool IsAloneBubble(int r, int c) const;
     bool CheckNearHasBubbleSpecial(const std::vector<Bubble*>& listNear) const;
     std::vector<Bubble*> GetListBubblesNearCell(Vec2 cell, bool includePreDeactive) const;
-    std::vector<Bubble*> GetListBubblesNearCell(Vec2 cell, int idHandle);
+    std::vector<Bubble*> GetListBubblesNearCell(Vec2 cell, int idHandle) const;
     void ClearVisited();
     void CheckColorsAvailable();
     std::vector<BubbleColor> GetColorBubbleInMap() const;
@@ -278,6 +279,8 @@ private:
                       const std::vector<Bubble*>& timePoisonList, const std::vector<Bubble*>& grassList,
                       const std::vector<Bubble*>& cloudList, Bubble*& iceBreakBubble);
     void BurstMember(Bubble* member);
+    void AttachItem(Bubble& bubble, const ItemData& itemData);
+    void DetachItem(Bubble& bubble, bool moving);
     void CutGrass(Bubble& bubble);
     void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 

@@ -14,6 +14,7 @@
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "presentation/PoolObj.h"
+#include "presentation/PooledBubble.h"
 
 namespace hexpop {
 
@@ -115,12 +116,11 @@ void GameController::Insert(int r, int c, const MapBubbleData& mbData, bool /*is
 
     SetUpInsertedKind(*bubble, r, c);
 
+    // A bubble object comes back from the pool with empty item slots.
+    DetachItem(*bubble, false);
+    DetachItem(*bubble, true);
     if (itemRecord.type != ItemType::None) {
-        if (itemRecord.isMovingItem) {
-            bubble->SetMovingItemData(itemRecord);
-        } else {
-            bubble->SetStaticItemData(itemRecord);
-        }
+        AttachItem(*bubble, itemRecord);
         AddToItemList(*bubble, itemRecord.type);
     }
 
@@ -213,7 +213,7 @@ std::vector<Bubble*> GameController::GetListBubblesNearCell(Vec2 cell, bool incl
     return near;
 }
 
-std::vector<Bubble*> GameController::GetListBubblesNearCell(Vec2 cell, int idHandle) {
+std::vector<Bubble*> GameController::GetListBubblesNearCell(Vec2 cell, int idHandle) const {
     std::vector<Bubble*> near;
     ForEachNeighbour(cell.R, cell.C, [&](int nr, int nc, int) {
         Bubble* b = grid[Index(nr)][Index(nc)];

@@ -1,6 +1,7 @@
 // In-place changes of kind (the only way a bubble on the grid becomes another kind) and
 // the bookkeeping every bubble goes through when it leaves the grid.
 #include <algorithm>
+#include <string>
 
 #include "board/GameController.h"
 #include "board/Item.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "presentation/PoolObj.h"
+#include "presentation/PooledItem.h"
 
 namespace hexpop {
 
@@ -84,17 +86,13 @@ void GameController::SwitchItem(int r, int c, BubbleType newType, BubbleColor ne
     }
     if (Item::IsIce(bubble->staticItem)) {
         PlayCobwebDisappear(*bubble);
-        bubble->RemoveStaticItemObject(true, false);
+        DetachItem(*bubble, false);
     }
 
     bubble->SetSpriteData(bubbleManager->GetBubbleData(BubbleKey{newType, newColor}));
     if (itemType != ItemType::None) {
         const ItemData item = bubbleManager->GetItemData(static_cast<int>(itemType));
-        if (item.isMovingItem) {
-            bubble->SetMovingItemData(item);
-        } else {
-            bubble->SetStaticItemData(item);
-        }
+        AttachItem(*bubble, item);
     }
     SetUpSwitchedKind(*bubble, r, c);
 
@@ -163,10 +161,41 @@ void GameController::CheckRemoveBubble(Bubble* bubble) {
     if (lastBogBubble == bubble) lastBogBubble = nullptr;
 }
 
+// ---- items on bubbles ---------------------------------------------------------------------------------------
+// The board puts items into a bubble's two slots itself: the bubble's own item slots
+// arrive with the item kinds.
+
+void GameController::AttachItem(Bubble& bubble, const ItemData& itemData) {
+    if (itemData.type == ItemType::None || !PoolObj::instance) return;
+    DetachItem(bubble, itemData.isMovingItem);
+    Item* item = PoolObj::instance->GetItemAs<Item>(itemData.ID);
+    if (!item) {
+        engine::Log::Error("The item pool gave no item for ID " + std::to_string(itemData.ID));
+        return;
+    }
+    if (item->iData.ID != itemData.ID || item->type != itemData.type) item->SetSpriteData(itemData);
+    engine::Transform& body = bubble.ball ? *bubble.ball : bubble.transform();
+    item->transform().SetParent(&body, false);
+    item->transform().SetLocalPosition({0, 0, 0});
+    item->transform().SetLocalScale({itemData.scale, itemData.scale, itemData.scale});
+    item->SetPosOffset(itemData.posOffset);
+    item->SetActive(true);
+    (itemData.isMovingItem ? bubble.movingItem : bubble.staticItem) = item;
+}
+
+void GameController::DetachItem(Bubble& bubble, bool moving) {
+    Item*& slot = moving ? bubble.movingItem : bubble.staticItem;
+    Item* item = slot;
+    slot = nullptr;
+    if (!item) return;
+    item->transform().SetParent(nullptr, true);
+    if (PoolObj::instance) PoolObj::instance->SetItem(item);
+}
+
 // ---- small visual steps shared by the rules ---------------------------------------------------------------
 
 void GameController::CutGrass(Bubble& bubble) {
-    bubble.RemoveStaticItemObject(true, false);
+    DetachItem(bubble, false);
     RemoveEntry(listGrassBubbles, &bubble);
     if (!PoolObj::instance) return;
     if (engine::Object* leaves = PoolObj::instance->GetObj(PoolItem::GrassBreak)) {
