@@ -14,7 +14,7 @@ class Transform;
 class Routine;
 class SpriteRenderer;
 class TextRenderer;
-class SkeletonAnimation;
+class Renderer;
 }  // namespace engine
 
 namespace hexpop {
@@ -53,8 +53,8 @@ public:
     Item* staticItem = nullptr;  // switch, ice, grass (items land with their kinds)
     Item* movingItem = nullptr;  // bat, frog, crab
     engine::SpriteRenderer* render = nullptr;
-    engine::SkeletonAnimation* meshRender = nullptr;       // the animated object, which draws itself
-    engine::SkeletonAnimation* childMeshRender = nullptr;  // the child object's skeleton (crossbow)
+    engine::Renderer* meshRender = nullptr;       // renderer of the animated object, if any
+    engine::Renderer* childMeshRender = nullptr;  // renderer of the child object (crossbow of arrow kinds)
     engine::Transform* thisT = nullptr;
     BubbleStatus status = BubbleStatus::Active;
     int row = 0;
