@@ -16,12 +16,20 @@ public:
     // Tests and bots move the clock by hand; nullptr restores the real one.
     static void SetClock(std::function<int64_t()> clock);
 
+    // A setting, not a probe: ViaLocalArea, or NotReachable when the environment
+    // variable HEXPOP_OFFLINE is set to anything but "" or "0".
     static NetworkReachability Reachability();
     static void SetReachability(NetworkReachability value);  // for tests and --offline
 
-    // Starts the desktop's URL opener directly (no shell). Returns false if it could not start.
+    // Starts the desktop's URL opener directly (no shell) and does not wait for it.
+    // Only absolute http:// and https:// addresses are accepted. Returns false for any
+    // other address or if the opener could not be started.
     static bool OpenURL(std::string_view url);
+    // The program OpenURL starts, looked up on PATH unless it contains a '/'.
+    // Empty restores "xdg-open". Tests point it at a recorder.
+    static void SetURLOpener(std::string program);
 
+    // Asks the frame loop to stop after the current frame. Safe from any thread.
     static void Quit();
     static bool QuitRequested();
     static void ClearQuitRequest();

@@ -13,8 +13,8 @@ using engine::SceneManager;
 namespace {
 
 struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> log;  // declared first: outlives the scene teardown that logs into it
     coretest::RuntimeReset reset;
-    std::vector<std::string> log;
 
     std::vector<std::string> Only(const std::string& entry) const {
         std::vector<std::string> out;

@@ -136,24 +136,27 @@ TEST_F(RoutineTest, StoppedByHandleByDisableAndByDestroyWithNoStepAfterwards) {
 
 class SelfStopper : public engine::Cloneable<SelfStopper> {
 public:
-    int after = 0;
+    int* after = nullptr;  // outside the component: it is gone when the test reads it
     Routine StopMyself() {
         co_await engine::WaitFrame();
         Object::Destroy(&gameObject());
         StopAllCoroutines();  // stopping the running routine itself must be safe
-        ++after;
+        ++*after;
         co_await engine::WaitFrame();
-        ++after;  // never reached
+        ++*after;  // never reached
     }
 };
 
 TEST_F(RoutineTest, ARoutineMayStopItselfWhileRunning) {
+    int after = 0;
     auto* s = Object::Create("s")->AddComponent<SelfStopper>();
+    s->after = &after;
     auto watch = s->Watch();
     s->StartCoroutine(s->StopMyself());
     Runtime::RunFrames(1);
-    EXPECT_EQ(s->after, 1);
+    EXPECT_EQ(after, 1);
     Runtime::RunFrames(3);
+    EXPECT_EQ(after, 1);
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
 }
