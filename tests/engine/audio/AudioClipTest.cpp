@@ -1,21 +1,17 @@
 #include <fstream>
 
-#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "helpers/LogCapture.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 using audiotest::WavSpec;
-using audiotest::WriteWav;
 using engine::AudioClip;
 
 namespace {
 
 struct AudioClipTest : audiotest::AudioTest {
-    std::vector<std::string> errors;
-    engine::Log::Sink previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(m);
-    });
-    ~AudioClipTest() override { engine::Log::SetSink(previous); }
+    test::LogCapture logged;
+    std::vector<std::string>& errors = logged.errors;
 };
 
 TEST_F(AudioClipTest, LengthComesFromTheSamples) {
@@ -30,7 +26,7 @@ TEST_F(AudioClipTest, LengthComesFromTheSamples) {
         {"mono8", {8000, 1, 8, 800}, 0.1f},
     };
     for (const Case& c : cases) {
-        auto clip = AudioClip::LoadFile(WriteWav(c.name, c.spec));
+        auto clip = AudioClip::LoadFile(Wav(c.name, c.spec));
         EXPECT_NEAR(clip->length(), c.seconds, 1e-5f) << c.name;
         EXPECT_EQ(clip->samples(), c.spec.frames) << c.name;
         EXPECT_EQ(clip->frequency(), c.spec.frequency) << c.name;
@@ -59,7 +55,7 @@ TEST_F(AudioClipTest, MissingSoundIsLoggedWithItsPathAndSilent) {
 }
 
 TEST_F(AudioClipTest, BrokenFileIsLoggedWithItsPathAndSilent) {
-    auto path = audiotest::TestDir() / "broken.wav";
+    auto path = dir / "broken.wav";
     std::ofstream(path, std::ios::binary) << "RIFF....WAVEjunk that is no sound at all";
     auto clip = AudioClip::LoadFile(path);
     EXPECT_TRUE(clip->isSilent());
@@ -69,9 +65,9 @@ TEST_F(AudioClipTest, BrokenFileIsLoggedWithItsPathAndSilent) {
 }
 
 TEST_F(AudioClipTest, ResourcePathsAreSharedClips) {
-    auto root = audiotest::TestDir() / "audio_resources";
+    auto root = dir / "audio_resources";
     std::filesystem::create_directories(root / "Sounds");
-    std::filesystem::rename(WriteWav("cue", {22050, 1, 16, 2205}), root / "Sounds" / "cue.wav");
+    audiotest::WriteWav(root / "Sounds" / "cue.wav", {22050, 1, 16, 2205});
     auto saved = engine::Resources::Root();
     engine::Resources::SetRoot(root);
     auto clip = AudioClip::Load("Sounds/cue");

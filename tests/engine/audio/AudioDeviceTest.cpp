@@ -7,7 +7,6 @@
 
 #include "tests/engine/audio/AudioTestSupport.h"
 
-using audiotest::WriteWav;
 using engine::AudioClip;
 using engine::AudioSource;
 using engine::AudioSystem;
@@ -16,8 +15,8 @@ using engine::Runtime;
 namespace {
 
 struct AudioDeviceTest : audiotest::AudioTest {
-    std::filesystem::path output = audiotest::TestDir() / "hexpop_disk_audio.raw";
-    std::shared_ptr<AudioClip> tone = AudioClip::LoadFile(WriteWav("tone", {22050, 1, 16, 11025, 0.8f}));
+    std::filesystem::path output = dir / "disk_audio.raw";
+    std::shared_ptr<AudioClip> tone = AudioClip::LoadFile(Wav("tone", {22050, 1, 16, 11025, 0.8f}));
 
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);

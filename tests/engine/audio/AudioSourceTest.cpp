@@ -1,7 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
-using audiotest::WriteWav;
 using engine::AudioClip;
 using engine::AudioSource;
 using engine::Runtime;
@@ -12,7 +11,7 @@ namespace {
 int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 struct AudioSourceTest : audiotest::AudioTest {
-    std::shared_ptr<AudioClip> halfSecond = AudioClip::LoadFile(WriteWav("half", {22050, 1, 16, 11025}));
+    std::shared_ptr<AudioClip> halfSecond = AudioClip::LoadFile(Wav("half", {22050, 1, 16, 11025}));
 };
 
 TEST_F(AudioSourceTest, IsPlayingEndsAfterTheClipLengthDividedByThePitch) {

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
+#include "helpers/TempDir.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace audiotest {
@@ -26,15 +25,8 @@ struct WavSpec {
     float amplitude = 0.5f;  // of a 440 Hz tone
 };
 
-// A folder of this test process's own (ctest runs tests side by side).
-inline std::filesystem::path TestDir() {
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("hexpop_audio_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // Writes a PCM WAV file: the 44-byte header, then the samples.
-inline std::filesystem::path WriteWav(const std::string& name, const WavSpec& spec) {
+inline std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& spec) {
     std::vector<uint8_t> data;
     for (int f = 0; f < spec.frames; ++f) {
         float v = spec.amplitude * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(f) /
@@ -49,7 +41,6 @@ inline std::filesystem::path WriteWav(const std::string& name, const WavSpec& sp
             }
         }
     }
-    auto path = TestDir() / (name + ".wav");
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -78,15 +69,15 @@ inline std::filesystem::path WriteWav(const std::string& name, const WavSpec& sp
 // Silent mode, as in headless runs and CI, on an empty runtime.
 struct AudioTest : ::testing::Test {
     coretest::RuntimeReset reset;
+    test::TempDir dir;
     AudioTest() {
         engine::AudioSystem::SetDeviceAllowed(false);
         engine::AudioSystem::Install();
     }
-    ~AudioTest() override {
-        engine::AudioSystem::SetDeviceAllowed(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(TestDir(), ignored);
-    }
+    ~AudioTest() override { engine::AudioSystem::SetDeviceAllowed(true); }
+
+    // A WAV file of this test's own (named name.wav, in a folder removed afterwards).
+    std::filesystem::path Wav(const std::string& name, const WavSpec& spec) { return WriteWav(dir / (name + ".wav"), spec); }
 
     engine::AudioSource* MakeSource(std::shared_ptr<engine::AudioClip> clip) {
         auto* source = engine::Object::Create("speaker")->AddComponent<engine::AudioSource>();
