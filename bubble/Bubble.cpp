@@ -3,10 +3,16 @@
 #include <cmath>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/BubbleManager.h"
+#include "foundation/EnumNames.h"
+#include "foundation/GameDefine.h"
+#include "presentation/PoolObj.h"
 
 namespace hexpop {
 
@@ -19,12 +25,47 @@ Vector2 Bubble::LocalPos() const {
     return thisT ? thisT->localPosition().xy() : transform().localPosition().xy();
 }
 
+void Bubble::Awake() {
+    if (!thisT) thisT = &transform();
+    FindSceneServices();
+}
+
 void Bubble::SetSpriteData(const BubbleData& data) {
     bData = data;
     type = data.type;
+    RemoveAnimObject();
+    if (data.useAnimObject && PoolObj::instance) {
+        if (engine::Object* anim = PoolObj::instance->GetObj(data.animObjectType)) {
+            if (render) render->SetSprite(nullptr);
+            anim->transform().SetParent(ball ? ball : thisT, false);
+            anim->transform().SetLocalPosition({0, 0, 0});
+            animObject = anim;
+            meshRender = anim->GetComponentInChildren<engine::Renderer>();
+            return;
+        }
+    }
+    // A plain sprite; also the fallback when the animated object is not set up, so the
+    // bubble is never invisible.
+    if (!render) return;
+    render->SetSprite(data.sprite.empty() ? nullptr : engine::SpriteLibrary::Load(data.sprite));
+    engine::Transform& t = render->transform();
+    Vector3 s = t.localScale();
+    s.x = data.flipX ? -std::fabs(s.x) : std::fabs(s.x);
+    t.SetLocalScale(s);
+}
+
+void Bubble::SetPooledRecord(int ID) {
+    if (!bubbleManager) FindSceneServices();
+    if (!bubbleManager) {
+        engine::Log::Error("Bubble: no catalogue to show record " + std::to_string(ID));
+        return;
+    }
+    SetSpriteData(bubbleManager->GetBubbleData(ID));
 }
 
 void Bubble::SetBubbleType(BubbleType) {
+    // ChangeBubble2's skin is set up by its kind when it lands.
+    ResetCollider();
     if (ball) ballStartPos = ball->localPosition();
 }
 
@@ -36,7 +77,11 @@ void Bubble::SetActive(bool isActive) {
 
 bool Bubble::IsMain(int r, int c) const { return row == r && col == c; }
 
-ItemType Bubble::HaveItemType() const { return ItemType::None; }
+ItemType Bubble::HaveItemType() const {
+    // Items (switches, ice, grass, bats, frogs, crabs) are attached by their kinds; until
+    // they land a bubble carries none.
+    return ItemType::None;
+}
 
 void Bubble::SetEuler(Vector3 newEuler) {
     euler = newEuler;
@@ -46,7 +91,6 @@ void Bubble::SetEuler(Vector3 newEuler) {
 
 void Bubble::SetRotation(float degrees) {
     if (thisT) thisT->SetRotation(degrees + euler.z);
-    // The drawn body stays upright whatever the board's rotation.
     if (ball) ball->SetRotation(0.0f);
 }
 
@@ -56,124 +100,135 @@ void Bubble::SetLocalPos(Vector3 pos) {
     if (thisT) thisT->SetLocalPosition(pos);
 }
 
-void Bubble::SetLayer(int) {}
+// ---- sorting ----------------------------------------------------------------------------
 
-void Bubble::SetLayer(const std::string&, int) {}
+void Bubble::SetLayer(int order) {
+    for (engine::Renderer* r : {static_cast<engine::Renderer*>(render), meshRender, childMeshRender,
+                                static_cast<engine::Renderer*>(bubbleDoubleShield)}) {
+        if (r) r->SetSortingOrder(order);
+    }
+    // Number texts, the part renderers of special kinds and items join with their kinds.
+}
 
-void Bubble::AddChildObject(PoolItem, Vector3) {}
+void Bubble::SetLayer(const std::string& layerName, int order) {
+    for (engine::Renderer* r : {static_cast<engine::Renderer*>(render), meshRender, childMeshRender,
+                                static_cast<engine::Renderer*>(bubbleDoubleShield)}) {
+        if (!r) continue;
+        r->SetSortingLayerName(layerName);
+        r->SetSortingOrder(order);
+    }
+}
 
-void Bubble::RemoveChildObject() { childObject = nullptr; }
+// ---- child objects ----------------------------------------------------------------------
 
-void Bubble::RemoveAnimObject() { animObject = nullptr; }
+void Bubble::AddChildObject(PoolItem poolItem, Vector3 offset) {
+    if (!PoolObj::instance) return;
+    engine::Object* child = PoolObj::instance->GetObj(poolItem);
+    if (!child) return;
+    child->transform().SetParent(ball ? ball : thisT, false);
+    child->transform().SetLocalPosition(offset);
+    child->transform().SetLocalRotation(0.0f);
+    childObject = child;
+    switch (poolItem) {
+        case PoolItem::Crossbow: {
+            float angle = 0.0f;
+            if (type == BubbleType::ArrowLeft) angle = 90.0f;
+            if (type == BubbleType::ArrowRight) angle = -90.0f;
+            if (type == BubbleType::ArrowLeftTop) angle = 30.0f;
+            if (type == BubbleType::ArrowRightTop) angle = -30.0f;
+            child->transform().SetLocalRotation(angle);
+            childMeshRender = child->GetComponentInChildren<engine::Renderer>();
+            break;
+        }
+        case PoolItem::DoubleNormalShield:
+            bubbleDoubleShield = child->GetComponentInChildren<engine::SpriteRenderer>();
+            if (bubbleDoubleShield) bubbleDoubleShield->SetSortingLayerName(GameDefine::SL_DEFAULT);
+            break;
+        default:
+            // The number badges (NumberAddStep, NumberNegative3, NumberPositive3,
+            // NumberPlaster) get their text with the counter kinds.
+            break;
+    }
+}
 
-void Bubble::RemoveAll(bool) {
+void Bubble::RemoveChildObject() {
+    if (!childObject) return;
+    engine::Object* child = childObject;
+    childObject = nullptr;
+    childMeshRender = nullptr;
+    bubbleDoubleShield = nullptr;
+    if (PoolObj::instance) PoolObj::instance->SetObj(child);
+}
+
+void Bubble::RemoveAnimObject() {
+    if (!animObject) return;
+    engine::Object* anim = animObject;
+    animObject = nullptr;
+    meshRender = nullptr;
+    if (PoolObj::instance) PoolObj::instance->SetObj(anim);
+}
+
+void Bubble::RemoveAll(bool removeItem) {
     RemoveChildObject();
     RemoveAnimObject();
+    // Legacy clip animations and items are removed by the kinds that add them.
+    (void)removeItem;
 }
 
-void Bubble::RemoveRotateBorders() { borderRotate.clear(); }
-
-void Bubble::CheckRemoveItem() {}
-
-void Bubble::AddForce(float force, Vector2 forceDirect, float timeRun, bool isDelay, bool isBullet) {
-    if (!allowForce || timeRun <= 0.0f) return;
-    Vector2 dir = forceDirect;
-    if (useFixDirect) {
-        // Turn back by the bubble's own rotation so the body moves in screen space.
-        float a = -euler.z * engine::math::kDeg2Rad;
-        dir = {forceDirect.x * std::cos(a) - forceDirect.y * std::sin(a),
-               forceDirect.x * std::sin(a) + forceDirect.y * std::cos(a)};
+void Bubble::RemoveRotateBorders() {
+    std::vector<engine::Object*> borders;
+    borders.swap(borderRotate);
+    for (engine::Object* border : borders) {
+        if (!border) continue;
+        border->transform().SetParent(nullptr, true);
+        if (PoolObj::instance) PoolObj::instance->SetObj(border);
     }
-    timeShake = timeRun;
-    speed = force;
-    direct = dir;
-    gForce = -2.0f * force / timeRun;
-    if (!running && gameObject().activeInHierarchy()) shakeBubble = StartCoroutine(ShakeRoutine(isDelay, isBullet));
 }
 
-void Bubble::ForceNearCell() {}
-
-void Bubble::StopShake() {
-    if (!running) return;
-    StopCoroutine(shakeBubble);
-    running = false;
-    if (ball) ball->SetLocalPosition(ballStartPos);
+void Bubble::CheckRemoveItem() {
+    // Switch, crab, bat and frog items react here when their kinds land.
 }
 
-engine::Routine Bubble::ShakeRoutine(bool isDelay, bool isBullet) {
-    running = true;
-    if (isDelay) co_await engine::WaitSeconds(delay);
-    ForceNearCell();
-    const Vector3 rest = ballStartPos;
-    int counter = 0;
-    while (std::fabs(speed) > minSpeed) {
-        float timer = 0.0f;
-        while (true) {
-            timer += engine::Time::deltaTime();
-            float s = speed * timer + 0.5f * gForce * timer * timer;
-            if (counter < 2) s *= isBullet ? 0.5f : 0.75f;
-            bool backThroughRest = timer > 0.5f * timeShake && (s > 0) == (gForce > 0) && s != 0.0f;
-            float limit = (counter < 2 && !isBullet) ? 0.65f : 0.5f;
-            Vector2 offset = direct * s;
-            if (backThroughRest || offset.Length() > limit || timer >= timeShake) break;
-            if (ball) ball->SetLocalPosition(rest + Vector3(offset, 0.0f));
-            co_await engine::WaitFrame();
-        }
-        speed *= counter == 2 ? friction * 0.5f : friction;
-        if (ball) ball->SetLocalPosition(rest);
-        gForce = -gForce;
-        speed = -speed;
-        timeShake = gForce != 0.0f ? -2.0f * speed / gForce : 0.0f;
-        ++counter;
+// ---- pool and reset ---------------------------------------------------------------------
+
+void Bubble::ResetCollider() {
+    // The physics companion puts itself back to rest when it lands.
+}
+
+void Bubble::ResetAppearance() {
+    if (render) {
+        render->SetSortingLayerName(GameDefine::SL_DEFAULT);
+        engine::Color c = render->color();
+        c.a = 1.0f;
+        render->SetColor(c);
     }
-    if (ball) ball->SetLocalPosition(rest);
-    speed = 0.0f;
-    direct = {};
-    running = false;
+    if (ball) {
+        ball->SetLocalRotation(0.0f);
+        ball->SetLocalScale({1, 1, 1});
+        ball->SetLocalPosition({0, 0, 0});
+    }
 }
 
-void Bubble::Drop(Vector2 pos, float maxDropTime, bool addForce, float dropDelay) {
-    StopShake();
+void Bubble::ReleaseToPool(PoolObj& pool) {
+    if (childObject && type != BubbleType::Air) {
+        engine::Object* child = childObject;
+        childObject = nullptr;
+        childMeshRender = nullptr;
+        bubbleDoubleShield = nullptr;
+        child->transform().SetParent(nullptr, true);
+        pool.SetObj(child);
+    }
+    if (animObject && bData.useAnimObject) {
+        engine::Object* anim = animObject;
+        animObject = nullptr;
+        meshRender = nullptr;
+        anim->transform().SetParent(nullptr, true);
+        pool.SetObj(anim);
+    }
+    listPreCacheBubbles.clear();
     RemoveRotateBorders();
-    if (dropDelay > 0.0f) {
-        StartCoroutine(DelayedDrop(pos, maxDropTime, addForce, dropDelay));
-    } else {
-        StartDrop(pos, maxDropTime, addForce);
-    }
+    Reset(true);
 }
-
-engine::Routine Bubble::DelayedDrop(Vector2 pos, float maxDropTime, bool addForce, float dropDelay) {
-    co_await engine::WaitSeconds(dropDelay);
-    StartDrop(pos, maxDropTime, addForce);
-}
-
-void Bubble::StartDrop(Vector2, float, bool) { CheckRemoveItem(); }
-
-void Bubble::Effect(bool, int) {
-    CheckRemoveItem();
-    ReturnToPool();
-}
-
-void Bubble::EffectWithSpecificType(BubbleType kind, BubbleColor colour) {
-    ShowBurstEffect(kind, colour);
-    ReturnToPool();
-}
-
-void Bubble::EffectWithDelayReturnBall(float delayTime) { StartCoroutine(DelayedReturn(delayTime)); }
-
-engine::Routine Bubble::DelayedReturn(float delayTime) {
-    co_await engine::WaitSeconds(delayTime);
-    CheckRemoveItem();
-    ReturnToPool();
-}
-
-engine::Routine Bubble::ScaleAndDisable() { co_return; }
-
-void Bubble::ReturnToPool() { SetActive(false); }
-
-void Bubble::ShowBurstEffect(BubbleType, BubbleColor) {}
-
-void Bubble::PlayBurstSound() {}
 
 void Bubble::Reset(bool resetScale) {
     inFlashList = false;
@@ -198,8 +253,14 @@ void Bubble::Reset(bool resetScale) {
     bubbleMirror = nullptr;
     rotMouseBubble = nullptr;
     bubbleHang7 = nullptr;
-    (void)resetScale;
+    if (resetScale && render) {
+        // Scale 1, keeping the mirror of a flipped record (the pool skips the set-up
+        // when the same record comes back).
+        render->transform().SetLocalScale({bData.flipX ? -1.0f : 1.0f, 1.0f, 1.0f});
+    }
 }
+
+void Bubble::FindSceneServices() {}
 
 void Bubble::RemapReferences(const engine::CloneMap& map) {
     ball = map.Map(ball);

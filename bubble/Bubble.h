@@ -7,6 +7,7 @@
 #include "foundation/BubbleData.h"
 #include "foundation/GameEnums.h"
 #include "presentation/PoolItem.h"
+#include "presentation/PooledBubble.h"
 
 namespace engine {
 class Object;
@@ -14,12 +15,15 @@ class Transform;
 class Routine;
 class SpriteRenderer;
 class TextRenderer;
-class SkeletonAnimation;
+class Renderer;
 }  // namespace engine
 
 namespace hexpop {
 
 class BubbleCollider;
+class BubbleManager;
+class GameController;
+class GunController;
 class Item;
 // Per-kind components that special kinds carry on their animated or child object.
 // Each arrives with its kind; until then the references stay empty.
@@ -41,8 +45,9 @@ class RotMouseBubble;
 // never creates or destroys one itself.
 //
 // The object has two transforms: the bubble's own (thisT, placed on the grid) and the
-// inner body `ball` (the drawn part, which alone moves during a shake).
-class Bubble : public engine::Cloneable<Bubble> {
+// inner body `ball` (the drawn part, which alone moves during a shake). The sprite sits
+// on a child of `ball`.
+class Bubble : public engine::Cloneable<Bubble, PooledBubble> {
 public:
     // ---- authored and state fields (the board reads and writes them directly) ----
     engine::Transform* ball = nullptr;
@@ -53,8 +58,8 @@ public:
     Item* staticItem = nullptr;  // switch, ice, grass (items land with their kinds)
     Item* movingItem = nullptr;  // bat, frog, crab
     engine::SpriteRenderer* render = nullptr;
-    engine::SkeletonAnimation* meshRender = nullptr;       // the animated object, which draws itself
-    engine::SkeletonAnimation* childMeshRender = nullptr;  // the child object's skeleton (crossbow)
+    engine::Renderer* meshRender = nullptr;       // renderer of the animated object, if any
+    engine::Renderer* childMeshRender = nullptr;  // renderer of the child object (crossbow of arrow kinds)
     engine::Transform* thisT = nullptr;
     BubbleStatus status = BubbleStatus::Active;
     int row = 0;
@@ -97,15 +102,23 @@ public:
     engine::RoutineHandle shakeBubble = 0;
     engine::TextRenderer* textMeshValue = nullptr;
     engine::SpriteRenderer* bubbleDoubleShield = nullptr;
-    float durationEffectOut = 0.15f;
-    float durationEffectIn = 0.1f;            // authored; nothing reads it
-    engine::Vector3 targetScaleIn{1, 1, 1};   // authored; nothing reads it
-    engine::Vector3 targetScaleOut{1.3f, 1.3f, 1.3f};
+    float durationEffectOut = 0.12f;
+    float durationEffectIn = 0.1f;           // authored; nothing reads it
+    engine::Vector3 targetScaleIn{1, 1, 1};  // authored; nothing reads it
+    engine::Vector3 targetScaleOut{1.25f, 1.25f, 1.25f};
     engine::Vector3 ballStartPos;
     std::vector<Bubble*> listPreCacheBubbles;
 
+    // Who the bubble talks to. Filled from the scene registry when the bubble wakes
+    // (tests may set them directly).
+    GameController* gameCtr = nullptr;
+    GunController* gunCtr = nullptr;
+    const BubbleManager* bubbleManager = nullptr;
+
     engine::Vector2 Pos() const;
     engine::Vector2 LocalPos() const;
+
+    void Awake() override;
 
     // ---- set-up and kind -----------------------------------------------------------
     void SetSpriteData(const BubbleData& data);
@@ -115,6 +128,7 @@ public:
     bool IsMain(int r, int c) const;
     ItemType HaveItemType() const;
     void SetEuler(engine::Vector3 newEuler);
+    // The bubble's rotation becomes `degrees` plus its own euler; the body stays upright.
     void SetRotation(float degrees);
     void SetLocalPos(engine::Vector2 pos);
     void SetLocalPos(engine::Vector3 pos);
@@ -150,16 +164,29 @@ public:
     // Run by the pool on every take and return.
     void Reset(bool resetScale);
 
+    // ---- the bubble pool's side ------------------------------------------------------------
+    int PooledRecordID() const override { return bData.ID; }
+    void SetPooledRecord(int ID) override;
+    void ResetCollider() override;
+    void ResetAppearance() override;
+    void ResetState(bool resetScale) override { Reset(resetScale); }
+    void ReleaseToPool(PoolObj& pool) override;
+
     void RemapReferences(const engine::CloneMap& map) override;
     void OnDisable() override;
+
+    // One swing of the shake: the displacement s = speed*t + gForce*t^2/2, halved for the
+    // shot bubble and cut to three quarters for the others during the first two swings.
+    static float SwingDisplacement(float speed, float gForce, float t, int swing, bool isBullet);
 
 private:
     engine::Routine ShakeRoutine(bool isDelay, bool isBullet);
     engine::Routine ScaleAndDisable();
     engine::Routine DelayedDrop(engine::Vector2 pos, float maxDropTime, bool addForce, float dropDelay);
     engine::Routine DelayedReturn(float delayTime);
+    void FindSceneServices();
     void ReturnToPool();
-    // Seams for the presentation pieces that arrive later (effect controller, sounds).
+    // Seams for the presentation pieces that arrive later (burst effects, sound cues).
     void ShowBurstEffect(BubbleType kind, BubbleColor colour);
     void PlayBurstSound();
 };
