@@ -109,6 +109,9 @@ void GameController::Insert(int r, int c, const MapBubbleData& mbData, bool /*is
         engine::Log::Error("Insert: the bubble pool gave no bubble for ID " + std::to_string(record.ID));
         return;
     }
+    // The pool hands out the record it was asked for; the board still makes sure, since a
+    // bubble showing another record would play by the wrong rules.
+    if (bubble->bData.ID != record.ID || bubble->bData.Key() != record.Key()) bubble->SetSpriteData(record);
     engine::Transform& root = BoardRoot();
     if (bubble->transform().parent() != &root) bubble->transform().SetParent(&root, false);
     grid[Index(r)][Index(c)] = bubble;
