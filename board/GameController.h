@@ -282,6 +282,7 @@ private:
     void AttachItem(Bubble& bubble, const ItemData& itemData);
     void DetachItem(Bubble& bubble, bool moving);
     void CutGrass(Bubble& bubble);
+    void SendToGoal(engine::Object* flyer, engine::Vector3 from);
     void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 
     // ---- seams for the kinds that arrive later (GameController_KindHooks.cpp) ----------------------
