@@ -56,10 +56,10 @@ TEST(SkeletonDataTest, BrokenDataIsLoggedAndGivesAnEmptySkeleton) {
 
 TEST(SkeletonDataTest, MissingFileIsLoggedWithItsPath) {
     test::LogCapture logged;
-    auto data = SkeletonData::Load("Animations/no_such_character");
+    auto data = SkeletonData::Load("Animations/no_such_set");
     EXPECT_TRUE(data->empty());
     ASSERT_EQ(logged.errors.size(), 1u);
-    EXPECT_NE(logged.errors[0].find("Animations/no_such_character"), std::string::npos) << logged.errors[0];
+    EXPECT_NE(logged.errors[0].find("Animations/no_such_set"), std::string::npos) << logged.errors[0];
 }
 
 }  // namespace
