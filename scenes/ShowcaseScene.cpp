@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -84,8 +90,8 @@ void AddMotion() {
     auto* glow = AddSprite("Sprites/Effects/particle_glow", kColourRowStart + Vector3{3, 0, 0}, "Effect", 0, 2.2f);
     Tweens::Fade(*glow, 0.2f, 0.8f)->SetLoops(-1, LoopType::Yoyo);
 
-    auto* traveller = AddSprite("Sprites/Bubbles/bubble_purple", {2, -2.5f, 0}, "Default", 1);
-    Tweens::Path(traveller->transform(), {{4, -1.5f, 0}, {6, -3.5f, 0}, {9, -2.5f, 0}}, 2.5f)
+    auto* traveller = AddSprite("Sprites/Bubbles/bubble_purple", {3, -2.3f, 0}, "Default", 1);
+    Tweens::Path(traveller->transform(), {{4.5f, -1.5f, 0}, {6, -3.5f, 0}, {8.2f, -2.5f, 0}}, 2.5f)
         ->SetLoops(-1, LoopType::Yoyo);
 
     auto* jumper = AddSprite("Sprites/Bubbles/bubble_yellow", {2.5f, -4.5f, 0}, "Default", 1);
@@ -112,10 +118,37 @@ void AddMotion() {
     bar->SetMask(mask);
     Tweens::MoveY(mask->transform(), -5.8f, 1.2f)->SetLoops(-1, LoopType::Yoyo);
 
-    // TODO(physics): a falling Rigidbody2D bubble bouncing on a BoxCollider2D floor, once
-    // engine/physics is on main.
-    // TODO(anim): a SkeletonAnimation character idling and cheering, once engine/anim is on main.
-    // TODO(audio): an AudioSource playing "Sounds/click" on the button, once engine/audio is on main.
+}
+
+// A bubble that falls under gravity and bounces on a floor.
+void AddPhysics() {
+    Object* floor = Object::Create("floor");
+    floor->transform().SetPosition(kFloorPosition);
+    floor->transform().SetLocalScale({kFloorSize.x, kFloorSize.y, 1});
+    auto* floorLook = floor->AddComponent<SpriteRenderer>(Sprite::FromTexture(Texture::White(), {0.5f, 0.5f}, 4.0f));
+    floorLook->SetColor({0.45f, 0.3f, 0.2f, 1});
+    auto* floorShape = floor->AddComponent<BoxCollider2D>();  // static scenery: no body
+    floorShape->SetSharedMaterial({0.4f, 0.5f});
+
+    auto* ball = AddSprite("Sprites/Bubbles/bubble_red", kFallStart, "Default", 1);
+    ball->gameObject().SetName(kFallingBubbleName);
+    auto* body = ball->gameObject().AddComponent<Rigidbody2D>();
+    body->SetFreezeRotation(true);
+    auto* shape = ball->gameObject().AddComponent<CircleCollider2D>();
+    shape->SetRadius(0.45f);
+    shape->SetSharedMaterial({0.4f, 0.6f});
+}
+
+// A character idling; the button makes it cheer.
+SkeletonAnimation* AddCharacter() {
+    Object* o = Object::Create(kCharacterName);
+    o->transform().SetPosition({1.2f, -3.4f, 0});
+    o->transform().SetLocalScale({1.2f, 1.2f, 1});
+    auto* cat = o->AddComponent<SkeletonAnimation>();
+    cat->Load("Animations/Characters/cat");
+    cat->SetSortingOrder(5);
+    cat->SetAnimation(0, "idle", true);
+    return cat;
 }
 
 void AddWorldText() {
@@ -145,7 +178,7 @@ Text* Label(Transform& parent, const std::string& text, int size) {
     return label;
 }
 
-void AddInterface() {
+void AddInterface(SkeletonAnimation* cat) {
     Object* root = Object::Create("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetMatchWidthOrHeight(0);
@@ -198,9 +231,18 @@ void AddInterface() {
     buttonImage->SetType(ImageType::Sliced);
     auto* button = buttonObject->AddComponent<Button>();
     Text* caption = Label(buttonObject->transform(), "Tap me", 40);
+    auto* clickSound = buttonObject->AddComponent<AudioSource>();
+    clickSound->SetClip(AudioClip::Load("Sounds/click"));
     auto clicks = std::make_shared<int>(0);
-    button->onClick.AddListener(indicator->Watch(), [indicator, caption, clicks, buttonObject] {
+    LifeWatch catAlive = cat->Watch();
+    button->onClick.AddListener(indicator->Watch(), [indicator, caption, clicks, buttonObject, clickSound, cat,
+                                                     catAlive] {
         ++*clicks;
+        clickSound->Play();
+        if (!catAlive.expired()) {
+            cat->SetAnimation(0, "cheer", false);
+            cat->AddAnimation(0, "idle", true, 0);
+        }
         indicator->SetColor({0.2f, 0.85f, 0.25f, 1});
         caption->SetText("Clicked " + std::to_string(*clicks));
         Tweens::ShakeScale(buttonObject->transform(), 0.3f, 0.15f);
@@ -215,8 +257,10 @@ void Build(Scene&) {
     AddCamera();
     AddBoard();
     AddMotion();
+    AddPhysics();
+    SkeletonAnimation* cat = AddCharacter();
     AddWorldText();
-    AddInterface();
+    AddInterface(cat);
 }
 
 }  // namespace

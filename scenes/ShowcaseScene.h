@@ -20,6 +20,14 @@ constexpr float kStackRedScale = 2.6f, kStackBlueScale = 1.7f, kStackYellowScale
 // The row of the seven bubble colours (blue, red, yellow, green, pink, purple, brown).
 constexpr engine::Vector3 kColourRowStart{2.5f, 6.0f, 0};
 
+// A red bubble dropped from kFallStart onto a floor (a static box collider) that it bounces on.
+constexpr engine::Vector3 kFallStart{9.7f, -0.2f, 0};
+constexpr engine::Vector3 kFloorPosition{9.7f, -4.2f, 0};
+constexpr engine::Vector2 kFloorSize{2.0f, 0.3f};
+constexpr const char* kFallingBubbleName = "falling bubble";
+// The skeleton character standing bottom-left.
+constexpr const char* kCharacterName = "cat";
+
 // World text, on the UI sorting layer.
 constexpr engine::Vector3 kTitlePosition{5.5f, 3.9f, 0};
 

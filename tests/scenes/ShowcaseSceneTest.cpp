@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/backend/EngineModules.h"
 #include "engine/backend/Platform.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "scenes/ShowcaseScene.h"
@@ -156,6 +161,44 @@ TEST_F(ShowcaseSceneTest, HeadlessRunsWithoutDrawingAndRefusesAScreenshot) {
     EXPECT_FALSE(std::filesystem::exists(*run.screenshot));
     run.scene = "no such scene";
     EXPECT_EQ(Platform::RunScene(run), 1);
+}
+
+TEST_F(ShowcaseSceneTest, TheBubbleFallsAndBouncesAndTheCatCheersWhenTheButtonIsClicked) {
+    InstallEngineModules();
+    SceneManager::LoadScene(showcase::kSceneName);
+    Object* ball = Object::Find(showcase::kFallingBubbleName);
+    auto* cat = Object::FindObjectOfType<SkeletonAnimation>();
+    ASSERT_TRUE(ball);
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(cat->state().GetCurrent(0)->animationName(), "idle");
+    EXPECT_GT(cat->Duration("cheer"), 0);
+
+    // Resting on the floor means the centre one radius above its top.
+    float floorTop = showcase::kFloorPosition.y + showcase::kFloorSize.y * 0.5f;
+    float lowest = ball->transform().position().y, previous = lowest;
+    bool fell = false, rose = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        Runtime::RunFrames(1);
+        float y = ball->transform().position().y;
+        fell |= y < previous - 1e-4f;
+        rose |= fell && y > previous + 1e-4f;  // it came back up: a bounce
+        lowest = std::min(lowest, y);
+        previous = y;
+    }
+    EXPECT_TRUE(fell);
+    EXPECT_TRUE(rose);
+    EXPECT_GT(lowest, floorTop + 0.3f);  // never through the floor
+    EXPECT_LT(lowest, floorTop + 0.6f);  // but down on it
+
+    // A click on the button (screen pixels of the 720 x 1280 screen, y up).
+    Vector2 button{720 + showcase::kButtonCenter.x, showcase::kButtonCenter.y};
+    Input::QueuePointerEvent({PointerEventType::Down, button, 0});
+    Runtime::RunFrames(1);
+    Input::QueuePointerEvent({PointerEventType::Up, button, 0});
+    Runtime::RunFrames(1);
+    EXPECT_EQ(cat->state().GetCurrent(0)->animationName(), "cheer");
+    Runtime::RunFrames(static_cast<int>(cat->Duration("cheer") * 60) + 5);
+    EXPECT_EQ(cat->state().GetCurrent(0)->animationName(), "idle");
 }
 
 std::string FindOnPath(const std::string& name) {
