@@ -108,7 +108,9 @@ public:
     void ResetBoosterHighlight();
     void UpdateMirrorBubbles(BubbleColor colour);
 
+    // An Air bubble the flying shot touches is taken off the board and bursts.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void BurstAirAt(engine::Vector2 pos);
     void RemapReferences(const engine::CloneMap& map) override;
 
     // Ring sprite and trail indices of a colour (the trail array's own order).
@@ -116,11 +118,13 @@ public:
     static int TrailIndex(BubbleColor colour, BulletType bulletType);  // -1: no trail
 
     static constexpr engine::Vector2 kParkPosition{0.0f, -100.0f};
+    static constexpr float kAirContactRadius = 0.35f;
 
 private:
     engine::Routine Flight(std::vector<engine::Vector2> path, bool hasTarget, Vec2 cell, engine::Vector2 lastDirect,
                            engine::Vector2 lastPos);
     void FindSceneServices();
+    void BurstAir(Bubble* bubble);
     void ShowTargetMarker(bool show, Vec2 cell);
     void Park();
     void Show(bool visible);
