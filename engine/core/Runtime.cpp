@@ -46,6 +46,7 @@ void Runtime::Frame(double unscaledDelta) {
     SceneManager::SetInFrame(true);
     Time::BeginFrame(unscaledDelta);
 
+    RunHooks(Phase::BeforeInput);
     RunHooks(Phase::Input);
 
     g_fixedAccumulator += unscaledDelta * Time::timeScale();

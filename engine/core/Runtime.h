@@ -6,12 +6,13 @@ namespace engine {
 
 // The frame loop. Engine modules (input, physics, tweens, rendering, the main-thread
 // queue) plug in at their phase; the order of one frame is:
-//   Input -> fixed steps (Physics, then FixedUpdate) at 50 Hz -> Starts, Update ->
+//   BeforeInput -> Input -> fixed steps (Physics, then FixedUpdate) at 50 Hz -> Starts, Update ->
 //   routines -> Tweens (delayed calls, tweens) -> LateUpdate -> Render ->
 //   end-of-frame routines -> EndOfFrame (main-thread queue) -> destroys, scene switch.
 class Runtime {
 public:
-    enum class Phase { Input, Physics, Tweens, Render, EndOfFrame, Count };
+    // BeforeInput is for scripted input sources that feed the input queue.
+    enum class Phase { BeforeInput, Input, Physics, Tweens, Render, EndOfFrame, Count };
     using Hook = std::function<void()>;
 
     // Returns an id for RemoveHook.

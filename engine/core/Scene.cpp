@@ -113,6 +113,13 @@ void Scene::RunLateUpdate() {
     ForEachUpdatable([](Component& c) { c.LateUpdate(); });
 }
 
+void Scene::BroadcastFocus(bool hasFocus) {
+    ForEachUpdatable([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+void Scene::BroadcastQuit() {
+    ForEachUpdatable([](Component& c) { c.OnApplicationQuit(); });
+}
+
 void Scene::FlushDestroyed() {
     while (hasDestroyed_) {
         hasDestroyed_ = false;

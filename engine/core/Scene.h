@@ -36,6 +36,9 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void FlushDestroyed();
+    // Application events to every live component.
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastQuit();
     // Disables and destroys everything (OnDisable, OnDestroy), ending every routine,
     // tween and delayed call owned by the scene's objects.
     void Unload();

@@ -1,0 +1,27 @@
+#include "engine/backend/EngineModules.h"
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/AppEvents.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void InstallEngineModules() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+
+    Runtime::AddHook(Runtime::Phase::Input, [] { Input::Poll(); });
+    Runtime::AddHook(Runtime::Phase::EndOfFrame, [] { MainThreadQueue::Main().Drain(); });
+
+    static AppEvents::Subscription focus = AppEvents::OnFocus([](bool hasFocus) {
+        SceneManager::ForEachRunningScene([hasFocus](Scene& scene) { scene.BroadcastFocus(hasFocus); });
+    });
+    static AppEvents::Subscription quit = AppEvents::OnQuit(
+        [] { SceneManager::ForEachRunningScene([](Scene& scene) { scene.BroadcastQuit(); }); });
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Plugs every engine module into the frame loop: input polling, the main-thread
+// queue, application events. Safe to call more than once.
+void InstallEngineModules();
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws the render system's triangles with an SDL renderer (window or software). Screen
+// pixels (y up) map to the renderer's output as output = offset + screen * scale with y flipped,
+// which letterboxes a fixed screen inside any window. Textures are uploaded on first use,
+// filtered linearly, and freed once their Texture is gone.
+class SdlRasterizer {
+public:
+    explicit SdlRasterizer(SDL_Renderer* renderer);
+    ~SdlRasterizer();
+    SdlRasterizer(const SdlRasterizer&) = delete;
+    SdlRasterizer& operator=(const SdlRasterizer&) = delete;
+
+    void SetMapping(float scale, float offsetX, float offsetY, float screenHeight);
+    void Clear(Color color, const Rect& area);
+    void Draw(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices, int indexCount,
+              const Rect* clip);
+    // Frees the uploads of textures that no longer exist.
+    void ReleaseUnused();
+
+private:
+    struct Upload {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+    };
+    SDL_Texture* Find(const Texture& texture);
+    void ApplyClip(const Rect* clip);
+
+    SDL_Renderer* renderer_;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0, screenHeight_ = 0;
+    std::unordered_map<uint64_t, Upload> uploads_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// Authoring data of one picture, from a manifest.
+struct SpriteInfo {
+    Vector2 pivot{0.5f, 0.5f};
+    bool pivotInPixels = false;
+    float pixelsPerUnit = 100.0f;
+    SpriteBorder border;
+};
+
+struct LibraryState {
+    std::map<std::string, SpritePtr, std::less<>> sprites;
+    std::set<std::string, std::less<>> loadedFolders;
+    std::set<std::string, std::less<>> missingLogged;
+    std::map<std::string, std::map<std::string, SpriteInfo>, std::less<>> manifests;  // top folder -> path -> info
+};
+LibraryState& State() {
+    static LibraryState state;
+    return state;
+}
+
+std::string WithoutExtension(std::string path) {
+    auto dot = path.rfind('.');
+    auto slash = path.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    return path;
+}
+
+bool ReadPair(const Json& j, float& x, float& y) {
+    if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) {
+        x = j[0].get<float>();
+        y = j[1].get<float>();
+        return true;
+    }
+    if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number()) {
+        x = j["x"].get<float>();
+        y = j["y"].get<float>();
+        return true;
+    }
+    return false;
+}
+
+SpriteInfo ReadInfo(const Json& entry) {
+    SpriteInfo info;
+    if (entry.contains("pivot") && ReadPair(entry["pivot"], info.pivot.x, info.pivot.y)) {
+        info.pivotInPixels = info.pivot.x > 1.0f || info.pivot.y > 1.0f;
+    }
+    for (const char* key : {"pixelsPerUnit", "ppu"}) {
+        if (entry.contains(key) && entry[key].is_number() && entry[key].get<float>() > 0) {
+            info.pixelsPerUnit = entry[key].get<float>();
+        }
+    }
+    if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4) {
+        const Json& b = entry["border"];
+        if (std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); })) {
+            info.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        }
+    }
+    return info;
+}
+
+// The manifest of a top folder: "file" (or "name") of each entry is relative to that folder.
+const std::map<std::string, SpriteInfo>& Manifest(const std::string& top) {
+    auto& manifests = State().manifests;
+    auto found = manifests.find(top);
+    if (found != manifests.end()) return found->second;
+    auto& infos = manifests[top];
+    fs::path file = Resources::Root() / top / "manifest.json";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return infos;
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json doc = Json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("Sprite manifest is not valid JSON: " + file.string());
+        return infos;
+    }
+    const Json* list = &doc;
+    if (doc.is_object() && doc.contains("sprites")) list = &doc["sprites"];
+    if (!list->is_array()) {
+        Log::Error("Sprite manifest has no sprite list: " + file.string());
+        return infos;
+    }
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        std::string relative;
+        if (entry.contains("file") && entry["file"].is_string()) {
+            relative = entry["file"].get<std::string>();
+        } else if (entry.contains("name") && entry["name"].is_string()) {
+            relative = entry["name"].get<std::string>();
+        }
+        if (relative.empty()) continue;
+        infos[top + "/" + WithoutExtension(relative)] = ReadInfo(entry);
+    }
+    return infos;
+}
+
+void LoadFolder(const std::string& folder) {
+    auto& state = State();
+    if (!state.loadedFolders.insert(folder).second) return;
+    fs::path dir = Resources::Root() / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+
+    std::string top = folder.substr(0, folder.find('/'));
+    const auto& manifest = Manifest(top);
+    std::vector<SDL_Surface*> images;
+    std::vector<std::string> paths;
+    for (const fs::path& file : files) {
+        SDL_Surface* image = IMG_Load(file.string().c_str());
+        if (!image) {
+            Log::Error("Image could not be loaded: " + file.string() + " (" + IMG_GetError() + ")");
+            continue;
+        }
+        images.push_back(image);
+        paths.push_back(folder + "/" + file.stem().string());
+    }
+    auto placements = TextureAtlas::Pack(images, folder);
+    for (size_t i = 0; i < images.size(); ++i) {
+        auto infoIt = manifest.find(paths[i]);
+        SpriteInfo info = infoIt == manifest.end() ? SpriteInfo{} : infoIt->second;
+        std::shared_ptr<Texture> texture = placements[i].texture;
+        PixelRect rect = placements[i].rect;
+        if (!texture) {  // too big for the atlas: a texture of its own
+            texture = Texture::FromSurface(images[i], paths[i]);
+            images[i] = nullptr;
+            if (!texture) continue;
+            rect = {0, 0, texture->width(), texture->height()};
+        }
+        Vector2 pivot = info.pivot;
+        if (info.pivotInPixels) pivot = {pivot.x / rect.width, pivot.y / rect.height};
+        state.sprites[paths[i]] =
+            std::make_shared<const Sprite>(texture, rect, pivot, info.pixelsPerUnit, paths[i], info.border);
+    }
+    for (SDL_Surface* image : images) SDL_FreeSurface(image);
+}
+
+std::string Normalise(std::string_view path) {
+    std::string p = WithoutExtension(std::string(path));
+    while (!p.empty() && p.back() == '/') p.pop_back();
+    return p;
+}
+}  // namespace
+
+SpritePtr SpriteLibrary::Find(std::string_view path) {
+    std::string key = Normalise(path);
+    auto& sprites = State().sprites;
+    auto it = sprites.find(key);
+    if (it != sprites.end()) return it->second;
+    // Resource paths never climb out of the root.
+    if (key.empty() || key.front() == '/' || key.find("..") != std::string::npos) return nullptr;
+    auto slash = key.rfind('/');
+    if (slash == std::string::npos) return nullptr;
+    LoadFolder(key.substr(0, slash));
+    it = sprites.find(key);
+    return it == sprites.end() ? nullptr : it->second;
+}
+
+SpritePtr SpriteLibrary::Load(std::string_view path) {
+    if (SpritePtr sprite = Find(path)) return sprite;
+    std::string key = Normalise(path);
+    if (State().missingLogged.insert(key).second) {
+        Log::Error("Sprite not found: " + (Resources::Root() / (key + ".png")).string() + " (drawn as placeholder)");
+    }
+    return Sprite::Placeholder();
+}
+
+void SpriteLibrary::Register(std::string path, SpritePtr sprite) {
+    State().sprites[Normalise(path)] = sprite ? std::move(sprite) : Sprite::Placeholder();
+}
+
+void SpriteLibrary::Clear() { State() = LibraryState{}; }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "tests/helpers/ChildProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace test {
+namespace {
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+}  // namespace
+
+ProcessResult RunProgram(const std::string& name, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv) {
+    std::string program = std::string(HEXPOP_BIN_DIR) + "/" + name;
+    char outTemplate[] = "/tmp/hexpop-out-XXXXXX";
+    char errTemplate[] = "/tmp/hexpop-err-XXXXXX";
+    int outFd = mkstemp(outTemplate);
+    int errFd = mkstemp(errTemplate);
+
+    std::vector<char*> argv;
+    argv.push_back(program.data());
+    std::vector<std::string> argCopies(args);
+    for (auto& a : argCopies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envCopies;
+    for (char** e = environ; *e; ++e) envCopies.emplace_back(*e);
+    for (const auto& e : extraEnv) envCopies.push_back(e);
+    std::vector<char*> envp;
+    for (auto& e : envCopies) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+    ProcessResult result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    result.out = ReadAll(outTemplate);
+    result.err = ReadAll(errTemplate);
+    unlink(outTemplate);
+    unlink(errTemplate);
+    return result;
+}
+
+}  // namespace test

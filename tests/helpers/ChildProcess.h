@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct ProcessResult {
+    int exitCode = -1;  // -1 when the program could not start or was killed
+    std::string out;
+    std::string err;
+};
+
+// Runs a program of the build (bin/<name>) with arguments, no shell, and waits for it.
+ProcessResult RunProgram(const std::string& name, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv = {});
+
+}  // namespace test
