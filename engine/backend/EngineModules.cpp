@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/AppEvents.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void InstallEngineModules() {
     installed = true;
 
     Runtime::AddHook(Runtime::Phase::Input, [] { Input::Poll(); });
+    TweenManager::Install();
     Runtime::AddHook(Runtime::Phase::EndOfFrame, [] { MainThreadQueue::Main().Drain(); });
 
     static AppEvents::Subscription focus = AppEvents::OnFocus([](bool hasFocus) {
