@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Singleton.h"
 #include "engine/device/Device.h"
 #include "foundation/GameDefine.h"
 #include "foundation/PlayerData.h"
@@ -17,6 +18,10 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
 }  // namespace
+
+void LiveManager::Awake() { engine::ClaimSingleton(this, Instance); }
+
+void LiveManager::OnDestroy() { engine::ReleaseSingleton(this, Instance); }
 
 void LiveManager::Update() {
     if (!active) return;

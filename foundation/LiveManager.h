@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Component.h"
+
 namespace hexpop {
 
 // The lives refill timer. One life comes back every `minutes_to_bonus_live_value`
 // minutes of wall-clock time while the count is below the maximum, also while the game
 // is closed: only the start of the running period is stored ("time_stamp"), so lives
 // earned while closed are added on the first update after launch.
-class LiveManager {
+// A single object for the whole run: a second copy destroys itself.
+class LiveManager : public engine::Cloneable<LiveManager> {
 public:
     static constexpr int64_t TICKS_IN_SECONDS = 10'000'000;
     static constexpr int64_t TICK_IN_MINUTES = 600'000'000;
@@ -25,8 +28,10 @@ public:
 
     int count = 0;
 
+    void Awake() override;
+    void OnDestroy() override;
     // Per frame: the work runs every seventh frame while `active`.
-    void Update();
+    void Update() override;
 
     // The refill check itself.
     static void CheckLive();
@@ -36,6 +41,7 @@ public:
     // The stored period start; absent or "0" stores now first.
     static int64_t GetTimeStamp();
 
+    // Process-start values (tests); the singleton slot is left alone.
     static void Reset();
 };
 

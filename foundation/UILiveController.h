@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Component.h"
+
 namespace hexpop {
 
 // The lives and coins counter of the map screen: what its texts say and whether the
 // add-life button can be pressed. The screen binds these values to its widgets.
-class UILiveController {
+class UILiveController : public engine::Cloneable<UILiveController> {
 public:
     std::string liveText;
     std::string timeLeftText;
@@ -22,9 +24,9 @@ public:
     int64_t lastTime = 0;
     bool isUnLimitSet = false;
 
-    void Start();
+    void Start() override;
     // Per frame: the display refreshes every seventh frame.
-    void Update();
+    void Update() override;
     void SetLiveDisplay();
     void RefreshCoins();
 
