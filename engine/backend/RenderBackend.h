@@ -36,6 +36,9 @@ public:
     virtual void EndFrame() = 0;
     // Writes the last finished frame as PNG. False (and a log line) if there is none.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    // A window keeps a copy of a frame only when asked before it is drawn (reading the
+    // picture back costs time); memory backends always have it.
+    virtual void KeepNextFrame() {}
     // Window events -> input queue; quit requests -> Device. Nothing for memory backends.
     virtual void PumpEvents() {}
 };

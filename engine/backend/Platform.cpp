@@ -1,0 +1,113 @@
+#include "engine/backend/Platform.h"
+
+#include <SDL.h>
+
+#include "engine/backend/EngineModules.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/offscreen/OffscreenBackend.h"
+#include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+bool g_open = false;
+
+std::unique_ptr<RenderBackend> MakeBackend(const PlatformSettings& s) {
+    switch (s.mode) {
+        case BackendMode::Window: {
+            WindowSettings w;
+            w.screenWidth = s.screenWidth;
+            w.screenHeight = s.screenHeight;
+            w.windowWidth = s.windowWidth;
+            w.windowHeight = s.windowHeight;
+            w.title = s.title;
+            return SdlWindowBackend::Create(w);
+        }
+        case BackendMode::Offscreen:
+            return OffscreenBackend::Create(s.screenWidth, s.screenHeight);
+        case BackendMode::Headless:
+            Screen::SetResolution(s.screenWidth, s.screenHeight);
+            return std::make_unique<HeadlessBackend>();
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<Platform> Platform::Open(const PlatformSettings& settings) {
+    if (g_open) {
+        Log::Error("A platform is already open");
+        return nullptr;
+    }
+    auto backend = MakeBackend(settings);
+    if (!backend) return nullptr;
+    Input::SetScreenHeight(settings.screenHeight);
+    return std::unique_ptr<Platform>(new Platform(settings.mode, std::move(backend)));
+}
+
+Platform::Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend)
+    : mode_(mode), backend_(std::move(backend)) {
+    g_open = true;
+    // Events first, so this frame's input poll sees them; the engine modules add the poll
+    // after (if they are installed already, events reach the game one frame later).
+    pumpHook_ = Runtime::AddHook(Runtime::Phase::Input, [this] { backend_->PumpEvents(); });
+    InstallEngineModules();
+    renderHook_ = Runtime::AddHook(Runtime::Phase::Render, [this] { RenderSystem::RenderFrame(*backend_); });
+}
+
+Platform::~Platform() {
+    Runtime::RemoveHook(pumpHook_);
+    Runtime::RemoveHook(renderHook_);
+    backend_.reset();
+    g_open = false;
+}
+
+void Platform::RunFrame() {
+    if (mode_ != BackendMode::Window) {
+        Runtime::Frame(Runtime::kHeadlessFrame);
+        return;
+    }
+    uint64_t now = SDL_GetPerformanceCounter();
+    double delta = lastCounter_ ? static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency()
+                                : Runtime::kHeadlessFrame;
+    lastCounter_ = now;
+    Runtime::Frame(delta);
+}
+
+bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(file); }
+
+int Platform::RunScene(const SceneRunSettings& settings) {
+    if (!SceneManager::IsRegistered(settings.scene)) {
+        Log::Error("No scene named '" + settings.scene + "'");
+        return 1;
+    }
+    auto platform = Open(settings.platform);
+    if (!platform) return 1;
+    SceneManager::LoadScene(settings.scene);
+    bool untilClosed = settings.frames <= 0 && settings.platform.mode == BackendMode::Window;
+    int frames = settings.frames > 0 ? settings.frames : kDefaultFrames;
+    bool kept = false;
+    for (int i = 0; untilClosed || i < frames; ++i) {
+        if (Device::QuitRequested()) break;
+        kept = settings.screenshot && !untilClosed && i == frames - 1;
+        if (kept) platform->backend().KeepNextFrame();
+        platform->RunFrame();
+    }
+    int status = 0;
+    if (settings.screenshot) {
+        if (!kept) {  // closed early: draw one more frame to keep
+            platform->backend().KeepNextFrame();
+            platform->RunFrame();
+        }
+        if (!platform->SaveScreenshot(*settings.screenshot)) status = 1;
+    }
+    Runtime::Reset();
+    return status;
+}
+
+}  // namespace engine

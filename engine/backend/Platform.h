@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/RenderBackend.h"
+
+namespace engine {
+
+enum class BackendMode { Window, Offscreen, Headless };
+
+struct PlatformSettings {
+    BackendMode mode = BackendMode::Window;
+    // The game's screen in pixels (the offscreen picture's size; the window's letterboxed screen).
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    // Initial window size in points; 0 fits the display.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::string title = "Hexpop";
+};
+
+struct SceneRunSettings {
+    PlatformSettings platform;
+    std::string scene;
+    // Frames to run; 0 runs a window until it is closed (and 120 frames otherwise).
+    int frames = 0;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Owns the backend of the run and plugs it into the frame loop: window events are pumped
+// before input is polled, and every frame is rendered at the Render phase. One at a time.
+class Platform {
+public:
+    // nullptr (and a log line) if the backend cannot start, e.g. a window without a display.
+    static std::unique_ptr<Platform> Open(const PlatformSettings& settings);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    BackendMode mode() const { return mode_; }
+    RenderBackend& backend() { return *backend_; }
+
+    // One frame: real elapsed time in a window, exactly 1/60 s otherwise.
+    void RunFrame();
+    // The last frame as PNG. A window must have been told before that frame (KeepNextFrame).
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    // Opens a backend, loads a registered scene, runs it, writes the screenshot of the last
+    // frame, unloads everything. Returns the process exit status (0 ok, 1 failure).
+    static int RunScene(const SceneRunSettings& settings);
+
+    static constexpr int kDefaultFrames = 120;
+
+private:
+    Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend);
+
+    BackendMode mode_;
+    std::unique_ptr<RenderBackend> backend_;
+    int pumpHook_ = 0;
+    int renderHook_ = 0;
+    uint64_t lastCounter_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/backend/sdl/SdlEvents.h"
+
+#include <SDL.h>
+
+#include "engine/device/AppEvents.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/ui/TextEntry.h"
+
+namespace engine {
+
+void SdlEvents::Pump(const Letterbox& letterbox) {
+    // Keep the platform's text input in step with the focused field.
+    bool wanted = TextEntry::Wanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wanted) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Translate(event, letterbox);
+}
+
+int SdlEvents::FingerFor(int64_t sdlFinger, bool create) {
+    auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    // The lowest number no finger down uses.
+    int id = 1;
+    auto inUse = [this](int candidate) {
+        for (const auto& entry : fingers_) {
+            if (entry.second == candidate) return true;
+        }
+        return false;
+    };
+    while (inUse(id)) ++id;
+    fingers_[sdlFinger] = id;
+    return id;
+}
+
+void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
+    auto queue = [](PointerEventType type, Vector2 position, int finger) {
+        Input::QueuePointerEvent({type, position, finger});
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            Device::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppEvents::RaiseFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppEvents::RaiseFocus(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches come as finger events; SDL's mouse copies of them are dropped.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            Vector2 window{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (down && !letterbox.IsOnScreen(window)) break;  // a press on the bars is no press
+            queue(down ? PointerEventType::Down : PointerEventType::Up, letterbox.WindowToScreen(window), kMouseFinger);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            queue(PointerEventType::Move,
+                  letterbox.WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}),
+                  kMouseFinger);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vector2 window{event.tfinger.x * letterbox.windowWidth, event.tfinger.y * letterbox.windowHeight};
+            Vector2 screen = letterbox.WindowToScreen(window);
+            int64_t sdlFinger = static_cast<int64_t>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) {
+                if (!letterbox.IsOnScreen(window)) break;
+                queue(PointerEventType::Down, screen, FingerFor(sdlFinger, true));
+            } else {
+                int finger = FingerFor(sdlFinger, false);
+                if (finger < 0) break;  // began on a bar
+                if (event.type == SDL_FINGERUP) {
+                    queue(PointerEventType::Up, screen, finger);
+                    fingers_.erase(sdlFinger);
+                } else {
+                    queue(PointerEventType::Move, screen, finger);
+                }
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            TextEntry::PushText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) TextEntry::PushKey(TextEntry::Key::Backspace);
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                TextEntry::PushKey(TextEntry::Key::Enter);
+            }
+            if (event.key.keysym.sym == SDLK_ESCAPE) TextEntry::PushKey(TextEntry::Key::Escape);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "engine/backend/sdl/Letterbox.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// Turns window events into the engine's: mouse and touch -> Input pointer events in screen
+// pixels (y up), typed text -> TextEntry, close -> Device::Quit, focus -> AppEvents.
+class SdlEvents {
+public:
+    // Drains SDL's queue. The letterbox maps window points to the game's screen.
+    void Pump(const Letterbox& letterbox);
+    // One event (tests feed synthetic ones).
+    void Translate(const SDL_Event& event, const Letterbox& letterbox);
+
+    // The mouse is finger 0; touches get 1, 2, ... while they are down.
+    static constexpr int kMouseFinger = 0;
+
+private:
+    int FingerFor(int64_t sdlFinger, bool create);
+
+    std::map<int64_t, int> fingers_;
+};
+
+}  // namespace engine
