@@ -33,6 +33,16 @@ bool ShotPredictor::IsTarget(BubbleType type) {
            type == BubbleType::IceBuddy;
 }
 
+std::vector<hexpop::Vec2> ShotPredictor::Group(const BoardSnapshot& board, hexpop::Vec2 cell, BubbleColor color) {
+    std::vector<hexpop::Vec2> group;
+    if (!board.Inside(cell.R, cell.C)) return group;
+    if (color == BubbleColor::None) return {cell};
+    std::vector<char> mark(static_cast<size_t>(board.rows() * board.cols()), 0);
+    mark[static_cast<size_t>(cell.R * board.cols() + cell.C)] = 1;
+    Flood(board, mark, cell.R, cell.C, [&](const BoardSnapshot::Cell& b) { return b.color == color; }, &group);
+    return group;
+}
+
 ShotOutcome ShotPredictor::Predict(const BoardSnapshot& original, hexpop::Vec2 cell, BubbleColor color) {
     ShotOutcome out;
     if (!original.Usable(cell.R, cell.C) || original.At(cell.R, cell.C).occupied) return out;
@@ -40,14 +50,7 @@ ShotOutcome ShotPredictor::Predict(const BoardSnapshot& original, hexpop::Vec2 c
     board.Set(cell.R, cell.C, BubbleType::Normal, color);
 
     const size_t size = static_cast<size_t>(board.rows() * board.cols());
-    std::vector<char> mark(size, 0);
-    std::vector<hexpop::Vec2> group;
-    mark[static_cast<size_t>(cell.R * board.cols() + cell.C)] = 1;
-    if (color != BubbleColor::None) {
-        Flood(board, mark, cell.R, cell.C, [&](const BoardSnapshot::Cell& b) { return b.color == color; }, &group);
-    } else {
-        group.push_back(cell);
-    }
+    const std::vector<hexpop::Vec2> group = Group(board, cell, color);
     board.ForEachNeighbour(cell.R, cell.C, [&](int nr, int nc) {
         const auto& b = board.At(nr, nc);
         if (b.occupied && color != BubbleColor::None && b.color == color) ++out.sameNeighbours;

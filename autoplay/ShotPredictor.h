@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "autoplay/BoardSnapshot.h"
 #include "foundation/GameEnums.h"
 #include "foundation/Vec2.h"
@@ -25,6 +27,9 @@ public:
 
     // `cell` must be a usable free cell of the snapshot; otherwise nothing happens.
     static ShotOutcome Predict(const BoardSnapshot& board, hexpop::Vec2 cell, hexpop::BubbleColor color);
+    // The connected cells of `color` that a bubble of that colour at `cell` would join,
+    // the cell itself first (it need not be occupied).
+    static std::vector<hexpop::Vec2> Group(const BoardSnapshot& board, hexpop::Vec2 cell, hexpop::BubbleColor color);
     // Kinds whose bursting or falling frees a target of the buddy levels.
     static bool IsTarget(hexpop::BubbleType type);
 };

@@ -79,7 +79,8 @@ std::string TurnReport::FormatFinal(const FinalRecord& final) {
     nlohmann::ordered_json j;
     j["type"] = "final";
     j["level"] = final.level;
-    j["result"] = final.won ? "won" : "lost";
+    j["result"] = !final.error.empty() ? "error" : final.won ? "won" : "lost";
+    if (!final.error.empty()) j["error"] = final.error;
     j["movesLeft"] = final.movesLeft;
     j["stars"] = final.stars;
     j["turns"] = final.turns;
@@ -118,8 +119,12 @@ std::optional<FinalRecord> TurnReport::ParseFinal(std::string_view line) {
     auto result = j->find("result");
     if (result == j->end() || !result->is_string()) return std::nullopt;
     const std::string text = result->get<std::string>();
-    if (text != "won" && text != "lost") return std::nullopt;
+    if (text != "won" && text != "lost" && text != "error") return std::nullopt;
     f.won = text == "won";
+    if (text == "error") {
+        auto error = j->find("error");
+        f.error = error != j->end() && error->is_string() ? error->get<std::string>() : "unknown";
+    }
     if (!Get(*j, "level", f.level) || !Get(*j, "movesLeft", f.movesLeft) || !Get(*j, "stars", f.stars) ||
         !Get(*j, "turns", f.turns) || !Get(*j, "seed", f.seed)) {
         return std::nullopt;

@@ -29,6 +29,7 @@ struct FinalRecord {
     int stars = 0;
     int turns = 0;
     uint32_t seed = 0;
+    std::string error;  // set when the level could not be played at all
 };
 
 // The `--report json` stream: one JSON object per line on the given stream, a line per

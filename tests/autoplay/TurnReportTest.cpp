@@ -80,6 +80,18 @@ TEST(TurnReportTest, WritesOneLinePerTurnAndTheFinalLineOnce) {
     EXPECT_EQ(final->stars, 3);
 }
 
+TEST(TurnReportTest, UnplayableLevelEndsWithAnErrorResult) {
+    FinalRecord f;
+    f.level = 12;
+    f.error = "Level file Levels/level_12 rejected: the file is missing or unreadable";
+    auto j = nlohmann::json::parse(TurnReport::FormatFinal(f));
+    EXPECT_EQ(j["result"], "error");
+    auto back = TurnReport::ParseFinal(j.dump());
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->won);
+    EXPECT_EQ(back->error, f.error);
+}
+
 TEST(TurnReportTest, ParsingRejectsOtherLines) {
     EXPECT_FALSE(TurnReport::ParseTurn("not json"));
     EXPECT_FALSE(TurnReport::ParseTurn(R"({"type":"final"})"));
