@@ -56,6 +56,10 @@ void RenderSystem::RenderFrame(RenderBackend& target) {
     CountingBackend backend(target);
     static DrawList list;  // reused: its buffers keep their capacity between frames
 
+    // A copy: layout may not add renderers, but be safe against it.
+    std::vector<Renderer*> active = Renderer::Active();
+    for (Renderer* r : active) r->BeforeDraw();
+
     auto cameras = Camera::AllCameras();
     if (cameras.empty()) {
         backend.Clear(Color::Black(), {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

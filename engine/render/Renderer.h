@@ -36,6 +36,8 @@ public:
     virtual bool drawsAsScreenOverlay() const { return false; }
     // Whether this camera draws it at all (a camera-space canvas belongs to one camera).
     virtual bool IsDrawnBy(const Camera&) const { return true; }
+    // Called once per rendered frame before any camera draws (layout that follows cameras).
+    virtual void BeforeDraw() {}
 
     // Whether any enabled camera that renders this object's layer sees the bounds right now.
     bool isVisible() const;

@@ -115,6 +115,16 @@ std::shared_ptr<Texture> Texture::Placeholder() {
     return placeholder;
 }
 
+std::shared_ptr<Texture> Texture::White() {
+    static std::shared_ptr<Texture> white = [] {
+        auto t = Create(4, 4, "<white>");
+        SDL_FillRect(t->surface(), nullptr, 0xffffffffu);
+        t->ScanOpacity();
+        return t;
+    }();
+    return white;
+}
+
 void Texture::ScanOpacity() {
     SDL_LockSurface(surface_);
     bool opaque = true;

@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, std::string name);
     // The visible stand-in for anything missing: a magenta square with a dark cross.
     static std::shared_ptr<Texture> Placeholder();
+    // Plain white, for shapes drawn in a colour.
+    static std::shared_ptr<Texture> White();
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -87,9 +87,10 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
             break;
         }
         case SDL_TEXTINPUT:
-            TextEntry::PushText(event.text.text);
+            if (TextEntry::Wanted()) TextEntry::PushText(event.text.text);
             break;
         case SDL_KEYDOWN:
+            if (!TextEntry::Wanted()) break;  // keys only matter while a field is being edited
             if (event.key.keysym.sym == SDLK_BACKSPACE) TextEntry::PushKey(TextEntry::Key::Backspace);
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
                 TextEntry::PushKey(TextEntry::Key::Enter);
