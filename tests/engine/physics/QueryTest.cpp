@@ -1,4 +1,4 @@
-#include "engine/core/Log.h"
+#include "helpers/LogCapture.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 using engine::BoxCollider2D;
@@ -107,13 +107,11 @@ TEST_F(QueryTest, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::Define("TestShelf"), shelfLayer);  // naming twice keeps the index
     EXPECT_EQ(LayerMask::LayerToName(shelfLayer), "TestShelf");
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
-    std::vector<std::string> warnings;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { warnings.emplace_back(m); });
+    test::LogCapture logged;
     EXPECT_EQ(LayerMask::GetMask({"TestShelf", "NoSuchLayer", "TestOther"}),
               LayerMask::Bit(shelfLayer) | LayerMask::Bit(otherLayer));
-    engine::Log::SetSink(previous);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("NoSuchLayer"), std::string::npos);
+    ASSERT_EQ(logged.problems.size(), 1u);
+    EXPECT_NE(logged.problems[0].find("NoSuchLayer"), std::string::npos);
 }
 
 }  // namespace
