@@ -8,7 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/BubbleManager.h"
 #include "foundation/GameDefine.h"
@@ -140,6 +141,7 @@ engine::Routine UITopController::CollectAfter(engine::Object* targetObj, float d
     }
     co_await engine::WaitRealSeconds(delay);
     if (target.expired()) co_return;
+    if (canvas) canvas->UpdateLayout();  // headless runs never draw, so place the bar now
     engine::Vector3 to = targetTr ? targetTr->position() : targetObj->transform().position();
     co_await StartCollectTarget(targetObj, targetObj->transform().position(), to, 2.0f);
 }

@@ -10,8 +10,9 @@
 #include "presentation/TypeAudio.h"
 
 namespace engine {
+class Canvas;
 class Object;
-class SpriteRenderer;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -28,7 +29,8 @@ public:
     std::vector<engine::Object*> targetsTop;  // goal frames, index = ModeGame
     engine::Transform* targetTr = nullptr;    // where collected targets fly to
     engine::Transform* targetAnim = nullptr;  // the goal frame that pulses on arrival
-    engine::SpriteRenderer* targetIcon = nullptr;
+    engine::Image* targetIcon = nullptr;
+    engine::Canvas* canvas = nullptr;  // the bar's canvas; laid out before a flight reads its goal
     int targetTotal = 0;
     int targetRemain = 0;
     int targetCurrent = 0;
