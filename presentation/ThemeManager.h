@@ -8,6 +8,7 @@
 #include "foundation/GameEnums.h"
 
 namespace engine {
+class Image;
 class Object;
 class SpriteRenderer;
 }  // namespace engine
@@ -34,7 +35,7 @@ public:
     static constexpr int CHAPTERS_CIRCLE_COUNT = 5;
 
     engine::SpriteRenderer* backgroundImg = nullptr;
-    std::vector<engine::SpriteRenderer*> topBgs;
+    std::vector<engine::Image*> topBgs;
     std::vector<engine::Object*> helpModeObjs;     // one per chapter
     std::vector<engine::Object*> collectModeObjs;  // one per chapter
     std::vector<engine::Color> topBgColors;        // three per chapter, one per mode
@@ -46,6 +47,8 @@ public:
     engine::Vector3 characterPos{};
     engine::Vector3 characterScale{1, 1, 1};
     int chapterIndex = 0;
+    // Pictures to use, per chapter, when a chapter's own background is not shipped.
+    std::vector<std::string> fallbackBackgrounds;
 
     // Chapter 0..4 of a level (levels past 100 repeat the first hundred).
     static int ChapterOf(int level);
@@ -57,8 +60,13 @@ public:
     static std::string CharacterName(int chapter);
 
     void SetupTheme(ModeGame modeGame, int level);
+    // What SetupTheme put up: the sprite path, or empty when only the plain colour shows.
+    const std::string& ShownBackground() const { return shownBackground_; }
     void SetupTopBGForWinScene();
     void UpdateFadeColor(int indexBG);
+
+private:
+    std::string shownBackground_;
 };
 
 }  // namespace hexpop

@@ -39,7 +39,7 @@ engine::Button* MakeButton(const SceneSettings& s, const std::string& key, const
     rt->Place({0.5f, 0.5f}, s.Vec2("ui.result." + key + "Position", fallbackPos),
               s.Vec2("ui.result.buttonSize", {220, 84}));
     auto* image = rt->gameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::SpriteLibrary::Find(s.String("ui.result.buttonSprite", "Sprites/UI/button")));
+    image->SetSprite(engine::SpriteLibrary::Find(s.String("ui.result.buttonSprite", "Sprites/UI/button_normal")));
     image->SetType(engine::ImageType::Sliced);
     image->SetColor(s.Color("ui.result." + key + "Color", {0.35f, 0.75f, 0.4f, 1}));
     auto* button = rt->gameObject().AddComponent<engine::Button>();
@@ -66,7 +66,7 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     bar->SetSizeDelta({0, barHeight});
     bar->SetAnchoredPosition({0, 0});
     auto* barImage = bar->gameObject().AddComponent<engine::Image>();
-    barImage->SetSprite(engine::SpriteLibrary::Find(s.String("ui.topBar.sprite", "Sprites/UI/top_bar")));
+    barImage->SetSprite(engine::SpriteLibrary::Find(s.String("ui.topBar.sprite", "Sprites/UI/topbar_bg")));
     barImage->SetColor(s.Color("ui.topBar.color", {0.16f, 0.22f, 0.42f, 0.92f}));
 
     engine::RectTransform* goal = Element("Goal", &bar->transform());
