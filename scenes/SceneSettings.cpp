@@ -120,3 +120,42 @@ engine::Color SceneSettings::Color(std::string_view path, engine::Color fallback
 }
 
 }  // namespace hexpop
+
+namespace hexpop {
+
+std::vector<std::string> SceneSettings::Strings(std::string_view path, std::vector<std::string> fallback) const {
+    const nlohmann::json* node = Find(path);
+    if (!node) return fallback;
+    std::vector<std::string> out;
+    bool ok = node->is_array();
+    for (size_t i = 0; ok && i < node->size(); ++i) {
+        ok = (*node)[i].is_string();
+        if (ok) out.push_back((*node)[i].get<std::string>());
+    }
+    if (ok) return out;
+    WrongType(path, "an array of texts");
+    return fallback;
+}
+
+std::vector<engine::Color> SceneSettings::Colors(std::string_view path, std::vector<engine::Color> fallback) const {
+    const nlohmann::json* node = Find(path);
+    if (!node) return fallback;
+    std::vector<engine::Color> out;
+    bool ok = node->is_array();
+    for (size_t i = 0; ok && i < node->size(); ++i) {
+        const auto& entry = (*node)[i];
+        ok = entry.is_array() && (entry.size() == 3 || entry.size() == 4);
+        float v[4] = {0, 0, 0, 1};
+        for (size_t k = 0; ok && k < entry.size(); ++k) {
+            auto f = jsonread::AsFloat(entry[k]);
+            ok = f.has_value();
+            if (ok) v[k] = *f;
+        }
+        if (ok) out.push_back({v[0], v[1], v[2], v[3]});
+    }
+    if (ok) return out;
+    WrongType(path, "an array of colours");
+    return fallback;
+}
+
+}  // namespace hexpop

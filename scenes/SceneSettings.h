@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,9 @@ public:
     engine::Vector2 Vec2(std::string_view path, engine::Vector2 fallback) const;
     engine::Vector3 Vec3(std::string_view path, engine::Vector3 fallback) const;
     engine::Color Color(std::string_view path, engine::Color fallback) const;
+    // Arrays: a wrong entry makes the whole array fall back.
+    std::vector<std::string> Strings(std::string_view path, std::vector<std::string> fallback) const;
+    std::vector<engine::Color> Colors(std::string_view path, std::vector<engine::Color> fallback) const;
 
 private:
     // The node at a path, or nullptr when absent (absence is not logged: defaults are normal).
