@@ -94,19 +94,11 @@ void PoolObj::SetObj(engine::Object* newObj) {
         return;
     }
     auto type = static_cast<PoolItem>(index->GetIndex());
-    auto& idle = listDict[type];
-    if (IsIdle(idle, newObj)) {
-        // A second return would hand one object to two users later.
-        engine::Log::Error("SetObj: '" + newObj->name() + "' is already back in its pool");
-        return;
-    }
-    newObj->transform().SetLocalScale(index->localScale);
-    idle.emplace_back(newObj);
     auto input = templateDict.find(type);
     InputObj setUp = input != templateDict.end() ? input->second : InputObj{};
-    if (setUp.isDeActive) {
-        newObj->SetActive(false);
-    } else if (setUp.isHide) {
+    if (!ParkReturned(listDict[type], *newObj, setUp.isDeActive)) return;
+    newObj->transform().SetLocalScale(index->localScale);
+    if (!setUp.isDeActive && setUp.isHide) {
         newObj->transform().SetPosition(engine::Vector3(hidePos, newObj->transform().position().z));
     }
 }
@@ -137,28 +129,38 @@ engine::Object* PoolObj::TakeIdle(std::vector<PoolEntry>& list) {
     return nullptr;
 }
 
-engine::Object* PoolObj::NewFromTemplate(engine::Object* templateObject, engine::Transform* parent, const char* what) {
+template <class T>
+T* PoolObj::NewFromTemplate(engine::Object* templateObject, engine::Transform* parent, const char* what) {
     if (!templateObject) {
         engine::Log::Error(std::string("PoolObj has no ") + what + " template");
         return nullptr;
     }
-    return engine::Object::Instantiate(*templateObject, parent);
+    engine::Object* made = engine::Object::Instantiate(*templateObject, parent);
+    T* component = made->GetComponent<T>();
+    if (!component) engine::Log::Error(std::string("PoolObj: the ") + what + " template carries no " + what + " component");
+    return component;
+}
+
+bool PoolObj::ParkReturned(std::vector<PoolEntry>& list, engine::Object& object, bool deactivate) {
+    if (IsIdle(list, &object)) {
+        // A second return would hand one object to two users later.
+        engine::Log::Error("'" + object.name() + "' is already back in its pool");
+        return false;
+    }
+    list.emplace_back(&object);
+    if (deactivate) object.SetActive(false);
+    return true;
 }
 
 PooledBubble* PoolObj::GetBubble(int ID, bool forceNewBall) {
     engine::Object* object = forceNewBall ? nullptr : TakeIdle(listBubbleDisable);
     if (!object) {
-        object = NewFromTemplate(bubbleTemplate, ItemParent, "bubble");
-        if (!object) return nullptr;
-        auto* bubble = object->GetComponent<PooledBubble>();
-        if (!bubble) {
-            engine::Log::Error("PoolObj: the bubble template carries no bubble component");
-            return nullptr;
-        }
-        bubble->SetPooledRecord(ID);
-        bubble->ResetCollider();
-        bubble->ResetState(false);
-        return bubble;
+        auto* made = NewFromTemplate<PooledBubble>(bubbleTemplate, ItemParent, "bubble");
+        if (!made) return nullptr;
+        made->SetPooledRecord(ID);
+        made->ResetCollider();
+        made->ResetState(false);
+        return made;
     }
     auto* bubble = object->GetComponent<PooledBubble>();
     if (!bubble) return nullptr;
@@ -171,29 +173,15 @@ PooledBubble* PoolObj::GetBubble(int ID, bool forceNewBall) {
 }
 
 void PoolObj::SetBubble(PooledBubble* bubble) {
-    if (!bubble) return;
-    engine::Object& object = bubble->gameObject();
-    if (IsIdle(listBubbleDisable, &object)) {
-        engine::Log::Error("SetBubble: '" + object.name() + "' is already back in its pool");
-        return;
-    }
-    listBubbleDisable.emplace_back(&object);
-    object.SetActive(false);
-    bubble->ReleaseToPool(*this);
+    if (bubble && ParkReturned(listBubbleDisable, bubble->gameObject())) bubble->ReleaseToPool(*this);
 }
 
 PooledItem* PoolObj::GetItem(int ID) {
     engine::Object* object = TakeIdle(listItemDisable);
     if (!object) {
-        object = NewFromTemplate(itemTemplate, nullptr, "item");
-        if (!object) return nullptr;
-        auto* item = object->GetComponent<PooledItem>();
-        if (!item) {
-            engine::Log::Error("PoolObj: the item template carries no item component");
-            return nullptr;
-        }
-        item->SetPooledRecord(ID);
-        return item;
+        auto* made = NewFromTemplate<PooledItem>(itemTemplate, nullptr, "item");
+        if (made) made->SetPooledRecord(ID);
+        return made;
     }
     auto* item = object->GetComponent<PooledItem>();
     if (!item) return nullptr;
@@ -204,15 +192,7 @@ PooledItem* PoolObj::GetItem(int ID) {
 }
 
 void PoolObj::SetItem(PooledItem* item) {
-    if (!item) return;
-    engine::Object& object = item->gameObject();
-    if (IsIdle(listItemDisable, &object)) {
-        engine::Log::Error("SetItem: '" + object.name() + "' is already back in its pool");
-        return;
-    }
-    listItemDisable.emplace_back(&object);
-    object.SetActive(false);
-    item->ReleaseToPool(*this);
+    if (item && ParkReturned(listItemDisable, item->gameObject())) item->ReleaseToPool(*this);
 }
 
 std::size_t PoolObj::IdleCount(PoolItem type) const {

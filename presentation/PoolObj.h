@@ -71,7 +71,11 @@ private:
     // active ones met on the way are dropped. nullptr when none qualifies.
     static engine::Object* TakeIdle(std::vector<PoolEntry>& list);
     static bool IsIdle(const std::vector<PoolEntry>& list, const engine::Object* object);
-    engine::Object* NewFromTemplate(engine::Object* templateObject, engine::Transform* parent, const char* what);
+    template <class T>
+    T* NewFromTemplate(engine::Object* templateObject, engine::Transform* parent, const char* what);
+    // Appends a returned object to its idle list (and deactivates it); false, logged, when
+    // it is already there.
+    static bool ParkReturned(std::vector<PoolEntry>& list, engine::Object& object, bool deactivate = true);
 
     std::map<PoolItem, std::vector<PoolEntry>> listDict;
     std::map<PoolItem, InputObj> templateDict;

@@ -20,7 +20,7 @@ struct ShippedCatalogueTest : ::testing::Test {
     void SetUp() override {
         foundationtest::LogCapture log;
         ASSERT_TRUE(catalogue.LoadFromResources());
-        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        EXPECT_TRUE(log.problems.empty()) << log.problems.front();
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(ShippedCatalogueTest, SpecialIDs) {
     EXPECT_EQ(catalogue.GetBubbleData(128).type, BubbleType::BellCat);
     foundationtest::LogCapture log;
     EXPECT_EQ(catalogue.GetBubbleData(136).ID, 128);  // the bell cat without its air bubble
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Empty());
     EXPECT_TRUE(catalogue.HasBubble(131));
     // Level-only IDs never reach the board: they are resolved first.
     for (int id : {7, 100, 135, 136, 171}) EXPECT_FALSE(catalogue.HasBubble(id)) << id;

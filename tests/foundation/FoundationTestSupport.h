@@ -4,40 +4,28 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/StaticState.h"
+#include "tests/helpers/LogCapture.h"
 
 namespace foundationtest {
 
-// Collects every log line while alive.
-class LogCapture {
+// The shared log capture, with look-ups over every level.
+class LogCapture : public test::LogCapture {
 public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
-
-    bool Contains(std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Contains(std::string_view part) const { return Count(part) > 0; }
     int Count(std::string_view part) const {
         int n = 0;
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) ++n;
+        for (const auto* list : {&infos, &problems})
+            for (const auto& line : *list)
+                if (line.find(part) != std::string::npos) ++n;
         return n;
     }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink previous_;
+    bool Empty() const { return infos.empty() && problems.empty(); }
 };
 
 // A fresh process as far as the game can tell: static holders at their start values,

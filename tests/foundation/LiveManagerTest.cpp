@@ -147,10 +147,11 @@ struct LiveManagerComponentTest : LiveManagerTest {
 TEST_F(LiveManagerComponentTest, ChecksEverySeventhFrameAsOneSingleton) {
     auto* first = engine::Object::Create("lives")->AddComponent<LiveManager>();
     engine::Object* second = engine::Object::Create("lives copy");
+    engine::LifeWatch secondLife = second->Watch();
     second->AddComponent<LiveManager>();
     engine::Runtime::RunFrames(1);
     EXPECT_EQ(LiveManager::Instance, first);
-    EXPECT_TRUE(second->isDestroyed() || engine::Object::Find("lives copy") == nullptr);
+    EXPECT_TRUE(secondLife.expired());  // the second copy removed itself
 
     PlayerData::SetLives(4);
     PlayerData::SetTicks("time_stamp", kNoon - 5 * kMinute);

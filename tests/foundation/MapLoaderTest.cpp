@@ -120,15 +120,16 @@ TEST_F(MapLoaderTest, EveryKindOfBadFileIsRejectedWithItsFileAndFault) {
          "\"shoot_bubble_vector\" is not an array"},
     };
     for (const auto& c : cases) {
-        log.lines.clear();
+        log.errors.clear();
+        log.problems.clear();
         GameManager::eMode = ModeGame::HelpGhostBuddied;
         std::string error;
         auto map = MapLoader::ParseMap(c.text, "Levels/level_9", &error);
         EXPECT_FALSE(map) << c.what;
-        ASSERT_EQ(log.lines.size(), 1u) << c.what;
-        EXPECT_NE(log.lines[0].find("Levels/level_9"), std::string::npos) << c.what << ": " << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.fault), std::string::npos) << c.what << ": " << log.lines[0];
-        EXPECT_EQ(error, log.lines[0]) << c.what;
+        ASSERT_EQ(log.errors.size(), 1u) << c.what;
+        EXPECT_NE(log.errors[0].find("Levels/level_9"), std::string::npos) << c.what << ": " << log.errors[0];
+        EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << c.what << ": " << log.errors[0];
+        EXPECT_EQ(error, log.errors[0]) << c.what;
         // A rejected file leaves the game's state as it was.
         EXPECT_EQ(GameManager::eMode, ModeGame::HelpGhostBuddied) << c.what;
     }

@@ -136,8 +136,8 @@ TEST_F(PoolObjTest, ParkedPoolsStayActiveAtTheHidePosition) {
 
 TEST_F(PoolObjTest, ReturnsThatCannotBeHonouredChangeNothing) {
     pool->SetObj(nullptr);
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), "1");
+    ASSERT_FALSE(log.infos.empty());
+    EXPECT_EQ(log.infos.back(), "1");
     Object* stranger = Object::Create("stranger");
     pool->SetObj(stranger);
     EXPECT_TRUE(log.Contains("does not belong to a pool"));

@@ -33,7 +33,7 @@ TEST(LocalizationTest, EveryTermTheGameUsesHasAnEnglishText) {
                              "txt_lose_popup", "txt_buy_bubble"}) {
         EXPECT_NE(Localization::Get(term), term);
     }
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Empty());
 }
 
 }  // namespace
