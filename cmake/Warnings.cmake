@@ -1,5 +1,9 @@
 function(hexpop_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    # GCC 12 reports false -Wrestrict hits inside std::string concatenation at -O2 and above.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(HEXPOP_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

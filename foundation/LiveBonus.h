@@ -2,11 +2,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
+class AlphaTarget;
 class Object;
 class Transform;
 }  // namespace engine
@@ -15,7 +14,7 @@ namespace hexpop {
 
 // The effect that flies gifted hearts into the lives counter of the map screen: the
 // effect swells, then the hearts fly one after another to the counter, shrinking and
-// fading, while the glow shrinks away.
+// fading, while the glow shrinks away and the effect settles back.
 class LiveBonus : public engine::Cloneable<LiveBonus> {
 public:
     std::vector<engine::Object*> liveObjs;    // the hearts
@@ -38,10 +37,10 @@ private:
         engine::Vector3 localScale;
     };
 
-    // Watches are taken before any wait: what the pointers name may be gone afterwards.
-    engine::Routine Play(engine::Transform* target, engine::LifeWatch targetLife, int hearts);
-    engine::Routine FlyHeart(int k, engine::Transform* target, engine::LifeWatch targetLife);
-    void SetHeartAlpha(int k, float alpha);
+    void Restore();
+    void Fly(engine::Transform& target, int hearts);
+    // Every fading part of heart k.
+    std::vector<engine::AlphaTarget*> HeartImages(int k) const;
 
     std::vector<Pose> heartPoses;
     engine::Vector3 glowScale{1, 1, 1};

@@ -48,35 +48,16 @@ TweenPtr Tween::SetSpeedBased(bool speedBased) {
     return Self();
 }
 
-TweenPtr Tween::SetTarget(const void* targetKey) {
+TweenPtr Tween::SetTargetKey(const void* targetKey) {
     target_ = targetKey;
     return Self();
 }
 
-TweenPtr Tween::OnStart(Callback callback) {
-    onStart_ = std::move(callback);
-    return Self();
-}
-
-TweenPtr Tween::OnUpdate(Callback callback) {
-    onUpdate_ = std::move(callback);
-    return Self();
-}
-
-TweenPtr Tween::OnStepComplete(Callback callback) {
-    onStepComplete_ = std::move(callback);
-    return Self();
-}
-
-TweenPtr Tween::OnComplete(Callback callback) {
-    onComplete_ = std::move(callback);
-    return Self();
-}
-
-TweenPtr Tween::OnWaypointChange(WaypointCallback callback) {
-    onWaypoint_ = std::move(callback);
-    return Self();
-}
+TweenPtr Tween::OnStart(Callback callback) { return Store(onStart_, std::move(callback)); }
+TweenPtr Tween::OnUpdate(Callback callback) { return Store(onUpdate_, std::move(callback)); }
+TweenPtr Tween::OnStepComplete(Callback callback) { return Store(onStepComplete_, std::move(callback)); }
+TweenPtr Tween::OnComplete(Callback callback) { return Store(onComplete_, std::move(callback)); }
+TweenPtr Tween::OnWaypointChange(WaypointCallback callback) { return Store(onWaypoint_, std::move(callback)); }
 
 bool Tween::IsActive() const { return running() && !completed_; }
 bool Tween::IsPlaying() const { return IsActive() && !paused_; }
@@ -169,6 +150,8 @@ void Tween::Render(double time) {
     }
 
     // Loops that ended since the last frame: each ends on its end value first.
+    // Complete() skips them and goes straight to the end.
+    if (completing_) loop_ = loop;
     while (loop_ < loop) {
         Apply(EasedAt(loop_, 1), loop_);
         if (!running() || !Fire(onStepComplete_)) return;

@@ -56,7 +56,12 @@ public:
     TweenPtr SetUpdate(bool ignoreTimeScale);
     // The duration given at creation is read as units per second instead of seconds.
     TweenPtr SetSpeedBased(bool speedBased = true);
-    TweenPtr SetTarget(const void* targetKey);
+    // What TweenManager::Kill(target) finds this tween by.
+    template <class T>
+    TweenPtr SetTarget(const T* target) {
+        return SetTargetKey(TweenTargetKey(target));
+    }
+    TweenPtr SetTargetKey(const void* targetKey);
 
     TweenPtr OnStart(Callback callback);        // after the delay, when start values are read
     TweenPtr OnUpdate(Callback callback);       // every frame the value changes
@@ -120,6 +125,11 @@ private:
     // Delay plus every loop; only for finite loops.
     double TotalDuration() const { return delay_ + duration_ * (loops_ < 1 ? 1 : loops_); }
     TweenPtr Self() { return shared_from_this(); }
+    template <class F>
+    TweenPtr Store(F& slot, F callback) {
+        slot = std::move(callback);
+        return Self();
+    }
 
     LifeWatch owner_;
     const void* target_ = nullptr;

@@ -31,7 +31,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const size_t count = g_tweens.size();
     for (size_t i = 0; i < count && i < g_tweens.size(); ++i) {
         Tween* tween = g_tweens[i].get();  // kept alive by the list: nothing is erased during the pass
-        if (tween->nested_ || tween->killed_ || tween->birthFrame_ >= frame) continue;
+        if (tween->nested_ || tween->killed_ || tween->birthFrame_ == frame) continue;
         tween->Advance(tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
     }
     --g_iterating;

@@ -30,6 +30,7 @@ public:
 
     // Kills every running tween whose target is `target` (see Tween::SetTarget;
     // the shortcuts target the transform or the faded object); returns how many.
+    // Tweens inside a sequence go with their sequence, not by their own target.
     template <class T>
     static int Kill(const T* target, bool complete = false) {
         return KillTarget(TweenTargetKey(target), complete);

@@ -15,7 +15,7 @@ LifeWatch OwnerOf(Transform& t) { return t.gameObject().Watch(); }
 
 template <class T>
 TweenPtr OnTransform(Transform& t, std::shared_ptr<T> tween) {
-    tween->SetTarget(TweenTargetKey(&t));
+    tween->SetTarget(&t);
     return tween;
 }
 
@@ -60,7 +60,7 @@ std::shared_ptr<PathTween> MakePath(Transform& t, bool world, std::vector<Vector
     auto set = [tr, world](Vector3 p) { world ? tr->SetPosition(p) : tr->SetLocalPosition(p); };
     auto tween = TweenManager::Create<PathTween>(OwnerOf(t), get, set, std::move(points), duration, type, mode,
                                                  resolution);
-    tween->SetTarget(TweenTargetKey(&t));
+    tween->SetTarget(&t);
     return tween;
 }
 
@@ -170,7 +170,7 @@ TweenPtr Tweens::Fade(AlphaTarget& target, float to, float duration, const Lifet
     AlphaTarget* faded = &target;
     auto tween = TweenManager::Create<FloatTween>(
         owner.Watch(), [faded] { return faded->GetAlpha(); }, [faded](float a) { faded->SetAlpha(a); }, to, duration);
-    tween->SetTarget(TweenTargetKey(&target));
+    tween->SetTarget(&target);
     return tween;
 }
 

@@ -98,6 +98,19 @@ TEST_F(ShippedCatalogueTest, LayersSurviveTheSecondLookUp) {
     for (const ItemData& d : catalogue.itemDatas) EXPECT_EQ(catalogue.GetItemLayer(d.layer), d.layer) << d.ID;
 }
 
+// The art already made must be found under the names the rows use.
+TEST_F(ShippedCatalogueTest, RowsNameTheShippedBubblePictures) {
+    for (int c = 0; c < kRealColorCount; ++c) {
+        const std::string sprite = catalogue.GetBubbleColorSprite(static_cast<BubbleColor>(c));
+        EXPECT_TRUE(engine::Resources::Exists(sprite, {".png"})) << sprite;
+    }
+    for (BubbleType kind : {BubbleType::Iron, BubbleType::Bomb}) {
+        const std::string sprite = catalogue.GetBubbleData(BubbleKey{kind, BubbleColor::None}).sprite;
+        EXPECT_TRUE(engine::Resources::Exists(sprite, {".png"})) << sprite;
+    }
+    EXPECT_TRUE(engine::Resources::Exists(catalogue.GetItemData(6).sprite, {".png"}));
+}
+
 TEST_F(ShippedCatalogueTest, ItemIDsAreTheirItemKinds) {
     for (int id = 0; id <= 11; ++id) EXPECT_EQ(static_cast<int>(catalogue.GetItemData(id).type), id);
     for (const ItemData& d : catalogue.itemDatas) EXPECT_EQ(d.isMovingItem, MathUtils::IsMovingItem(d.type) || d.type == ItemType::RadnomCrab) << d.ID;

@@ -1,0 +1,14 @@
+#pragma once
+#include "tools/artgen/ArtKit.h"
+
+namespace artgen {
+
+// Particles for bursts and sparkles; white so effects can tint them.
+class EffectArt {
+public:
+    static Canvas Spark();
+    static Canvas Glow();
+    static void Generate(SpriteOutput& out);
+};
+
+}  // namespace artgen

@@ -1,0 +1,19 @@
+#pragma once
+#include "tools/artgen/ArtKit.h"
+
+namespace artgen {
+
+// Interface pieces. Buttons, the panel and the top bar are nine-slice friendly:
+// their corners stay fixed while the middle stretches.
+class UiArt {
+public:
+    static Canvas Button(bool pressed);
+    static Canvas Panel();
+    static Canvas TopBar();
+    static Canvas Star(bool filled);
+    static Canvas Heart();
+    static Canvas Coin();
+    static void Generate(SpriteOutput& out);
+};
+
+}  // namespace artgen

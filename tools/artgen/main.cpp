@@ -1,0 +1,48 @@
+// artgen: draws every sprite of the game from code.
+//   artgen <resources dir>
+// writes <dir>/Sprites/<folder>/<name>.png and <dir>/Sprites/manifest.json.
+// The output depends on nothing but this program, so every run writes the same bytes.
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "tools/artgen/BackgroundArt.h"
+#include "tools/artgen/BubbleArt.h"
+#include "tools/artgen/CreatureArt.h"
+#include "tools/artgen/EffectArt.h"
+#include "tools/artgen/LauncherArt.h"
+#include "tools/artgen/OverlayArt.h"
+#include "tools/artgen/SpecialBubbleArt.h"
+#include "tools/artgen/SpriteOutput.h"
+#include "tools/artgen/UiArt.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        engine::Log::Error("usage: artgen <resources dir>");
+        return 2;
+    }
+    std::filesystem::path root = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    if (ec || !std::filesystem::is_directory(root)) {
+        engine::Log::Error("artgen: cannot use the output folder " + root.string());
+        return 1;
+    }
+
+    artgen::SpriteOutput out(root);
+    artgen::BubbleArt::Generate(out);
+    artgen::SpecialBubbleArt::Generate(out);
+    artgen::CreatureArt::Generate(out);
+    artgen::OverlayArt::Generate(out);
+    artgen::LauncherArt::Generate(out);
+    artgen::UiArt::Generate(out);
+    artgen::BackgroundArt::Generate(out);
+    artgen::EffectArt::Generate(out);
+
+    bool ok = !out.Failed() && out.WriteManifest();
+    engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string());
+    SDL_Quit();
+    return ok ? 0 : 1;
+}

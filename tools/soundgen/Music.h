@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/audio/synth/SampleBuffer.h"
+#include "tools/soundgen/SoundOutput.h"
+
+namespace soundgen {
+
+// The background loop: four bars of a light, bouncy tune. Every note that rings
+// past the end continues at the start, so the loop joins without a seam.
+class Music {
+public:
+    static constexpr float kBeatsPerMinute = 120.0f;
+    static constexpr int kBars = 4;
+
+    static engine::synth::SampleBuffer Loop();
+    static void Generate(SoundOutput& out);
+};
+
+}  // namespace soundgen

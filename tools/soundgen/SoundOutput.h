@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/synth/SampleBuffer.h"
+
+namespace soundgen {
+
+// One generated sound and the game cues it is meant for.
+struct SoundInfo {
+    std::string name;  // file name without extension, e.g. "shoot"
+    bool loop = false;
+    std::vector<std::string> cues;  // names of the game's sound cues this clip suits
+};
+
+// Writes <root>/Sounds/<name>.wav and, last, Sounds/manifest.json.
+class SoundOutput {
+public:
+    explicit SoundOutput(std::filesystem::path resourcesRoot);
+
+    bool Add(const SoundInfo& info, const engine::synth::SampleBuffer& sound);
+    bool WriteManifest() const;
+    bool Failed() const { return failed_; }
+    size_t Count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        SoundInfo info;
+        float seconds;
+    };
+    std::filesystem::path soundsDir_;
+    std::vector<Entry> entries_;
+    bool failed_ = false;
+};
+
+}  // namespace soundgen
