@@ -16,6 +16,13 @@ namespace hexpop {
 
 void PlainLevelFlow::Awake() { Instance = this; }
 
+void PlainLevelFlow::Start() {
+    const std::string reason = levelError ? levelError() : std::string();
+    if (reason.empty()) return;
+    if (hideLevel) hideLevel();
+    ShowError(reason);
+}
+
 void PlainLevelFlow::ShowPanel(const std::string& title, const std::string& message, bool next) {
     if (!panel) return;
     panel->onRetry = [this] { Retry(); };

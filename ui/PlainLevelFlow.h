@@ -22,8 +22,12 @@ public:
     // The rest of the scene, wired by the builder.
     std::function<void()> resetGunForEndGame;
     std::function<void(const std::string& scene)> loadScene;
+    // Why the level cannot be played (empty when it can), and what hides the board then.
+    std::function<std::string()> levelError;
+    std::function<void()> hideLevel;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Stand-ins for the start banner, the win bookkeeping and the lose popup.

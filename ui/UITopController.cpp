@@ -111,7 +111,11 @@ void UITopController::UpdateScore(int value, bool useNumberSuccess) {
 
 void UITopController::CollectTarget(engine::Object* targetObj) {
     UpdateTargetCount(1);
-    if (!targetObj) return;
+    if (!targetObj) {
+        // Nothing to fly to the bar: the count drops at once.
+        UpdateTargetUI(true);
+        return;
+    }
     engine::Transform& t = targetObj->transform();
     // The score number at the target (visual effects) is not shown yet; the score still counts.
     if (PoolManager::Instance) PoolManager::Instance->GetEffectTarget(t.position());
@@ -125,7 +129,10 @@ void UITopController::CollectTarget(engine::Object* targetObj) {
 
 void UITopController::CollectTargetBellCat(engine::Object* targetObj) {
     UpdateTargetCount(1);
-    if (!targetObj) return;
+    if (!targetObj) {
+        UpdateTargetUI(true);
+        return;
+    }
     if (PoolManager::Instance) PoolManager::Instance->GetEffectTarget(targetObj->transform().position());
     SetLayerAnimal(targetObj);
     engine::Tweens::Scale(targetObj->transform(), 1.45f, 0.75f)->SetEase(engine::Ease::OutQuad);

@@ -71,6 +71,18 @@ TEST_F(UITopTest, BuddyCountOnScreenDropsWhenTheBuddyArrives) {
     EXPECT_NEAR(engine::Vector3::Distance(buddy->transform().position(), target->transform().position()), 0, 1e-3f);
 }
 
+TEST_F(UITopTest, ABuddyWithNothingToFlyCountsOnScreenAtOnce) {
+    Start(ModeGame::FreeTheBuddies, 2);
+    top->CollectTarget(nullptr);
+    EXPECT_EQ(top->ShownCount(), 1);
+    top->CollectTarget(nullptr);
+    EXPECT_EQ(top->ShownCount(), 0);
+    EXPECT_EQ(GameState::state, State::GameWin);
+    EXPECT_EQ(clears, 1);
+    Runtime::RunFrames(62);
+    EXPECT_EQ(wins, 1);
+}
+
 TEST_F(UITopTest, LastBuddyWinsAtOnceAndTheWinFlowFollowsItsArrival) {
     Start(ModeGame::FreeTheBuddies, 1);
     test::LogCapture log;
