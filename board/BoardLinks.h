@@ -33,7 +33,6 @@ struct BoardLinks {
     std::function<void(int)> addSpaceMove;           // ... changed by a number of rows
     std::function<void()> startFirstMove;            // the opening pan
     std::function<void()> moveMap;                   // scroll after a resolved turn
-    std::function<bool()> isTargetFlyingThisTurn;    // the flying target asked for the view
 
     // ---- loaded shot and launcher -----------------------------------------------------
     std::function<void(BubbleColor)> loadFirstShot;             // colour of the level's first shot (None: free)

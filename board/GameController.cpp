@@ -27,7 +27,8 @@ void GameController::Awake() {
     }
     if (bubbleManager) {
         // The catalogue's random colours are drawn from what lies near the bottom of this board.
-        bubbleManager->gameControl = [this] {
+        bubbleManager->gameControl = [this, life = Watch()] {
+            if (life.expired()) return BubbleManager::ColorCounts{};
             CheckColorsAvailable();
             return bubbleColors;
         };
@@ -67,7 +68,6 @@ void GameController::OnDestroy() {
     if (ObjectInstanceManager::instance && ObjectInstanceManager::instance->gameController == this) {
         ObjectInstanceManager::instance->gameController = nullptr;
     }
-    if (bubbleManager) bubbleManager->gameControl = nullptr;
 }
 
 engine::Transform& GameController::BoardRoot() { return boardRoot ? *boardRoot : transform(); }

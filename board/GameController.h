@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/BoardLinks.h"
+#include "bubble/MathUtils.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
@@ -50,9 +51,10 @@ using Grid = std::vector<std::vector<T>>;
 class GameController : public engine::Cloneable<GameController> {
 public:
     static constexpr int kColumns = 11;
-    static constexpr std::array<int, 6> lR{1, 1, 0, 0, -1, -1};
-    static constexpr std::array<int, 6> lC1{-1, 0, -1, 1, -1, 0};  // even rows
-    static constexpr std::array<int, 6> lC2{0, 1, -1, 1, 0, 1};    // odd rows
+    // The six-neighbour offsets: rows, columns of even rows, columns of odd rows.
+    static constexpr std::array<int, 6> lR = MathUtils::lR;
+    static constexpr std::array<int, 6> lC1 = MathUtils::lC1;
+    static constexpr std::array<int, 6> lC2 = MathUtils::lC2;
 
     // Reads a level by number; the reason of a rejection goes to the string.
     using LevelSource = std::function<std::optional<MapData>(int level, std::string* error)>;
@@ -282,6 +284,7 @@ private:
     void AttachItem(Bubble& bubble, const ItemData& itemData);
     void DetachItem(Bubble& bubble, bool moving);
     void CutGrass(Bubble& bubble);
+    void SendToGoal(engine::Object* flyer, engine::Vector3 from);
     void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 
     // ---- seams for the kinds that arrive later (GameController_KindHooks.cpp) ----------------------

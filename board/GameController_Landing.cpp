@@ -7,6 +7,7 @@
 
 #include "board/GameController.h"
 #include "bubble/Bubble.h"
+#include "bubble/MathUtils.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/GameDefine.h"
@@ -171,11 +172,21 @@ engine::Routine GameController::LandingResolution(Vec2 cell, BubbleData bulletDa
     }
 }
 
-void GameController::CheckNearBubble(Vec2 cell, const std::vector<Bubble*>& listNear, bool /*deleteNear*/,
+void GameController::CheckNearBubble(Vec2 cell, const std::vector<Bubble*>& listNear, bool deleteNear,
                                      bool& shootSucces, bool isNormalCheck, bool timeOne, bool isShuriken,
                                      BubbleType /*bulletType*/, BubbleColor bulletColor) {
     std::vector<Bubble*> listBubbleCloud;
-    ReactDirectNeighbours(cell, listNear, timeOne, listBubbleCloud);
+    if (deleteNear) {
+        for (Bubble* b : listNear) {
+            if (MathUtils::IsSpecialBubble(b->type) || At(b->row, b->col) != b) continue;
+            const int r = b->row;
+            const int c = b->col;
+            b->Effect(false, 0);
+            RemoveBubble(r, c, true);
+        }
+    } else {
+        ReactDirectNeighbours(cell, listNear, timeOne, listBubbleCloud);
+    }
     const std::vector<Bubble*> listBubbleHandle = ActivateSpecialChain(listNear, bulletColor, shootSucces);
 
     // Each special fires in its wave, 0.1 s per wave, later ones also after the extra

@@ -53,23 +53,16 @@ void GameController::SwitchItem(int r, int c, BubbleType newType, BubbleColor ne
         return;
     }
 
+    // Shells that break leave their sound and their burst picture.
+    auto breakShell = [&](TypeAudio sound) {
+        PlaySound(sound);
+        ShowEffect(oldType, oldColor, bubble->Pos());
+    };
     switch (oldType) {
-        case BubbleType::Ice:
-            PlaySound(TypeAudio::Eff_IceBreak);
-            ShowEffect(oldType, oldColor, bubble->Pos());
-            break;
-        case BubbleType::Egg:
-            PlaySound(TypeAudio::Eff_EggCrack);
-            ShowEffect(oldType, oldColor, bubble->Pos());
-            break;
-        case BubbleType::IceToxin:
-            PlaySound(TypeAudio::Eff_IronBreak);
-            ShowEffect(oldType, oldColor, bubble->Pos());
-            break;
-        case BubbleType::IceBuddy:
-            PlaySound(TypeAudio::Eff_MagicHat);
-            ShowEffect(oldType, oldColor, bubble->Pos());
-            break;
+        case BubbleType::Ice: breakShell(TypeAudio::Eff_IceBreak); break;
+        case BubbleType::Egg: breakShell(TypeAudio::Eff_EggCrack); break;
+        case BubbleType::IceToxin: breakShell(TypeAudio::Eff_IronBreak); break;
+        case BubbleType::IceBuddy: breakShell(TypeAudio::Eff_MagicHat); break;
         case BubbleType::Cloud: ShowEffect(oldType, BubbleColor::None, bubble->Pos()); break;
         case BubbleType::Random:
             PlaySound(TypeAudio::Eff_BoosterRainbow);

@@ -259,7 +259,7 @@ void GameController::CollectBuddy(Bubble* bubble) {
         engine::Log::Warning("CollectBuddy: buddy at (" + std::to_string(bubble->row) + ", " +
                              std::to_string(bubble->col) + ") has no picture to send");
     }
-    if (links.collectTarget) links.collectTarget(flyer, bubble->transform().position());
+    SendToGoal(flyer, bubble->transform().position());
     if (PoolObj::instance) PoolObj::instance->SetBubble(bubble);
     PlaySound(TypeAudio::Eff_BuddyRescue);
 }
@@ -271,8 +271,16 @@ void GameController::CollectIceBuddy(Bubble* bubble) {
         flyer->transform().SetPosition(bubble->transform().position());
         DressIceBuddyFlyer(*flyer, *bubble);
     }
-    if (links.collectTarget) links.collectTarget(flyer, bubble->transform().position());
+    SendToGoal(flyer, bubble->transform().position());
     if (PoolObj::instance) PoolObj::instance->SetBubble(bubble);
+}
+
+void GameController::SendToGoal(engine::Object* flyer, engine::Vector3 from) {
+    if (links.collectTarget) {
+        links.collectTarget(flyer, from);
+    } else if (flyer && PoolObj::instance) {
+        PoolObj::instance->SetObj(flyer);  // no top bar to fly to
+    }
 }
 
 }  // namespace hexpop

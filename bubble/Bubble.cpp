@@ -1,5 +1,9 @@
 #include "bubble/Bubble.h"
 
+#include "board/Item.h"
+#include "board/ObjectInstanceManager.h"
+#include "bubble/BubbleCollider.h"
+
 #include <cmath>
 
 #include "engine/core/CloneMap.h"
@@ -65,7 +69,7 @@ void Bubble::SetPooledRecord(int ID) {
 
 void Bubble::SetBubbleType(BubbleType) {
     // ChangeBubble2's skin is set up by its kind when it lands.
-    ResetCollider();
+    if (ballCol) ballCol->EnableCollider(true);
     if (ball) ballStartPos = ball->localPosition();
 }
 
@@ -78,8 +82,8 @@ void Bubble::SetActive(bool isActive) {
 bool Bubble::IsMain(int r, int c) const { return row == r && col == c; }
 
 ItemType Bubble::HaveItemType() const {
-    // Items (switches, ice, grass, bats, frogs, crabs) are attached by their kinds; until
-    // they land a bubble carries none.
+    if (staticItem) return staticItem->type;
+    if (movingItem) return movingItem->type;
     return ItemType::None;
 }
 
@@ -171,8 +175,18 @@ void Bubble::RemoveAnimObject() {
 void Bubble::RemoveAll(bool removeItem) {
     RemoveChildObject();
     RemoveAnimObject();
-    // Legacy clip animations and items are removed by the kinds that add them.
-    (void)removeItem;
+    // Legacy clip animations are removed by the kinds that add them.
+    if (removeItem && PoolObj::instance) ReturnItems(*PoolObj::instance);
+}
+
+void Bubble::ReturnItems(PoolObj& pool) {
+    for (Item** slot : {&staticItem, &movingItem}) {
+        if (!*slot) continue;
+        Item* item = *slot;
+        *slot = nullptr;
+        item->transform().SetParent(nullptr, true);
+        pool.SetItem(item);
+    }
 }
 
 void Bubble::RemoveRotateBorders() {
@@ -192,7 +206,7 @@ void Bubble::CheckRemoveItem() {
 // ---- pool and reset ---------------------------------------------------------------------
 
 void Bubble::ResetCollider() {
-    // The physics companion puts itself back to rest when it lands.
+    if (ballCol) ballCol->Reset();
 }
 
 void Bubble::ResetAppearance() {
@@ -225,9 +239,11 @@ void Bubble::ReleaseToPool(PoolObj& pool) {
         anim->transform().SetParent(nullptr, true);
         pool.SetObj(anim);
     }
+    ReturnItems(pool);
     listPreCacheBubbles.clear();
     RemoveRotateBorders();
     Reset(true);
+    if (ballCol) ballCol->RemoveShadow();
 }
 
 void Bubble::Reset(bool resetScale) {
@@ -260,9 +276,18 @@ void Bubble::Reset(bool resetScale) {
     }
 }
 
-void Bubble::FindSceneServices() {}
+void Bubble::FindSceneServices() {
+    ObjectInstanceManager* registry = ObjectInstanceManager::Get();
+    if (!registry) return;
+    if (!gameCtr) gameCtr = registry->gameController;
+    if (!gunCtr) gunCtr = registry->gunController;
+    if (!bubbleManager) bubbleManager = registry->bubbleManager;
+}
 
 void Bubble::RemapReferences(const engine::CloneMap& map) {
+    // Scene services are found again by the clone when it wakes.
+    gameCtr = nullptr;
+    gunCtr = nullptr;
     ball = map.Map(ball);
     ballCol = map.Map(ballCol);
     render = map.Map(render);

@@ -133,6 +133,15 @@ public:
     void SetLocalPos(engine::Vector2 pos);
     void SetLocalPos(engine::Vector3 pos);
 
+    // ---- colour and kind changes in place ------------------------------------------------
+    void ChangeToRandomColor(const std::vector<BubbleColor>& colours);
+    // ChangeBubble2: never the colour it showed last while there is a choice.
+    void ChangeToRandomColor2(const std::vector<BubbleColor>& colours);
+    // An arrow turns to one of the three other arrow kinds (not under an ice shell).
+    void SwitchArrowType();
+    void UpdateGoldBubbleGraphic(int level);
+    void SetTextMeshValue(const std::string& text);
+
     // ---- sorting ---------------------------------------------------------------------
     void SetLayer(int order);
     void SetLayer(const std::string& layerName, int order);
@@ -186,9 +195,11 @@ private:
     engine::Routine DelayedReturn(float delayTime);
     void FindSceneServices();
     void ReturnToPool();
+    void ReturnItems(PoolObj& pool);
     // Seams for the presentation pieces that arrive later (burst effects, sound cues).
     void ShowBurstEffect(BubbleType kind, BubbleColor colour);
     void PlayBurstSound();
+    void PlaySound(const char* cue);
 };
 
 }  // namespace hexpop

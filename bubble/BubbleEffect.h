@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "bubble/MathUtils.h"
 #include "foundation/GameEnums.h"
 #include "foundation/Vec2.h"
 
@@ -19,10 +20,11 @@ class BubbleEffect {
 public:
     BubbleEffect() = delete;
 
-    // Even rows use the "1" tables, odd rows the "2" tables.
-    static constexpr std::array<int, 6> lR{1, 1, 0, 0, -1, -1};
-    static constexpr std::array<int, 6> lC1{-1, 0, -1, 1, -1, 0};
-    static constexpr std::array<int, 6> lC2{0, 1, -1, 1, 0, 1};
+    // Even rows use the "1" tables, odd rows the "2" tables; the six-neighbour tables are
+    // the board's own.
+    static constexpr std::array<int, 6> lR = MathUtils::lR;
+    static constexpr std::array<int, 6> lC1 = MathUtils::lC1;
+    static constexpr std::array<int, 6> lC2 = MathUtils::lC2;
     // The first six entries are the inner ring, the other twelve the second ring.
     static constexpr std::array<int, 18> lr_FireBomb{-1, -1, 0, 0, 1, 1, -2, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 2};
     static constexpr std::array<int, 18> lc1_FireBomb{-1, 0, -1, 1, -1, 0, -1, 0, 1, -2, 1, -2, 2, -2, 1, -1, 0, 1};

@@ -2,6 +2,7 @@
 // the wave passing on ring by ring and losing strength on the way.
 #include <cmath>
 
+#include "board/GameController.h"
 #include "bubble/Bubble.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -84,8 +85,16 @@ void Bubble::StopShake() {
 }
 
 void Bubble::ForceNearCell() {
-    float f = speed * kWaveKeep;
+    const float f = speed * kWaveKeep;
     if (f <= minSpeed || !gameCtr) return;
+    const GameController& board = *gameCtr;
+    const Vector2 here = Pos();
+    // Bubbles already marked for removal there still swing with the wave.
+    for (Bubble* near : board.GetListBubblesNearCell(Vec2{row, col}, true)) {
+        if (!near || near == this || near->running) continue;
+        Vector2 dir = (direct * 2.0f + (near->Pos() - here)).Normalized();
+        near->AddForce(f, dir, timeShake, true, false);
+    }
 }
 
 }  // namespace hexpop

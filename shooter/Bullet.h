@@ -22,6 +22,7 @@ class Transform;
 
 namespace hexpop {
 
+class Bubble;
 class BubbleManager;
 class GameController;
 class GunController;
@@ -94,6 +95,11 @@ public:
 
     // ---- loading the next bubble ----------------------------------------------------------
     void CheckLiveOnStart(BubbleColor colour);
+
+    // The water ball's look-ahead: the bubbles it would sweep, and where, flying straight
+    // from `pos` (it does not bounce).
+    void NextStepWaterBall(engine::Vector2 pos, engine::Vector2 direction, std::vector<engine::Vector2>& touchPoints,
+                           std::vector<Bubble*>& bubbles) const;
     void UpdateNewBullet();
 
     // Seams towards board kinds built later: the flying target hiding under the marker,
@@ -121,12 +127,15 @@ private:
     void FadeMagicCircles(float to, float duration);
     // Seams for pieces built later: the in-board boosters' highlighting, the booster bar's
     // charge and the burst effect and sound cues.
-    void UpdateBoosterHighlight(bool hasCell, Vec2 cell);
+    void UpdateBoosterHighlight(bool hasCell, Vec2 cell, engine::Vector2 direction);
+    void HighlightBoosterTarget(Vec2 cell, engine::Vector2 end, Bubble* hit);
     void RefillBoosterBar(int amount);
     void PlaySound(const char* cue);
     void ShowBurstEffect(engine::Vector2 where);
 
     TrajectoryResult trajectory;
+    std::vector<engine::Vector2> waterTouchPoints;
+    std::vector<Bubble*> waterBubbles;
     std::vector<engine::Vector2> shotPath;
     int fadeDirection = 0;  // +1 fading in, -1 fading out, 0 idle
 };
