@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,8 @@ int RunGame(const engine::CommandLineOptions& options) {
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
 
     engine::Prefs::Use(engine::PrefsLocation::OpenStore(options.dataDir));
+    // Headless runs never open an audio device; sounds still keep their timing.
+    engine::AudioSystem::SetDeviceAllowed(!options.headless);
     engine::InstallEngineModules();
 
     if (!options.headless) {

@@ -1,11 +1,13 @@
 #include "engine/backend/EngineModules.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/AppEvents.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -16,7 +18,9 @@ void InstallEngineModules() {
     installed = true;
 
     Runtime::AddHook(Runtime::Phase::Input, [] { Input::Poll(); });
+    PhysicsWorld::Install();
     TweenManager::Install();
+    AudioSystem::Install();
     Runtime::AddHook(Runtime::Phase::EndOfFrame, [] { MainThreadQueue::Main().Drain(); });
 
     static AppEvents::Subscription focus = AppEvents::OnFocus([](bool hasFocus) {

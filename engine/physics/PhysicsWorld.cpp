@@ -27,15 +27,6 @@ Vector2 Rotate(Vector2 v, float radians) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
-
 // Where the collider sits on its body. A collider on the body's own object sits at the
 // body's origin; one on a child keeps its pose relative to the body.
 ColliderFrame FrameOf(const Collider2D& collider, const Rigidbody2D* home) {
@@ -180,19 +171,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
     if (body.body_) return;
     Install();
     const Transform& t = body.transform();
-    const auto& s = body.settings_;
     b2BodyDef def;
-    def.type = ToB2(s.bodyType);
-    def.position = ToB2(t.position().xy());
-    def.angle = t.rotation() * math::kDeg2Rad;
-    def.gravityScale = s.gravityScale;
-    def.linearDamping = s.drag;
-    def.angularDamping = s.angularDrag;
-    def.fixedRotation = s.freezeRotation;
-    def.enabled = s.simulated;
-    def.linearVelocity = ToB2(body.pendingVelocity_);
-    def.angularVelocity = body.pendingAngularVelocity_ * math::kDeg2Rad;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    body.DescribeBody(def);
     body.body_ = world_->CreateBody(&def);
     body.syncedPosition_ = t.position().xy();
     body.syncedRotation_ = t.rotation();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -120,6 +121,21 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     } else {
         body_->ApplyForceToCenter(f, true);
     }
+}
+
+void Rigidbody2D::DescribeBody(b2BodyDef& def) const {
+    const Transform& t = transform();
+    def.type = ToB2(settings_.bodyType);
+    def.position = {t.position().x, t.position().y};
+    def.angle = t.rotation() * math::kDeg2Rad;
+    def.gravityScale = settings_.gravityScale;
+    def.linearDamping = settings_.drag;
+    def.angularDamping = settings_.angularDrag;
+    def.fixedRotation = settings_.freezeRotation;
+    def.enabled = settings_.simulated;
+    def.linearVelocity = {pendingVelocity_.x, pendingVelocity_.y};
+    def.angularVelocity = pendingAngularVelocity_ * math::kDeg2Rad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
 }
 
 void Rigidbody2D::ApplyMass() {

@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 
 class b2Body;
+struct b2BodyDef;
 
 namespace engine {
 
@@ -70,6 +71,8 @@ private:
     };
 
     void ApplyMass();
+    // The Box2D body this one asks for, at the transform's pose.
+    void DescribeBody(b2BodyDef& def) const;
 
     Settings settings_;
     b2Body* body_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -65,6 +66,8 @@ void EventSystem::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    // The pass must follow the input poll: the poll clears last frame's consumed mark.
+    InstallEngineModules();
     Runtime::AddHook(Runtime::Phase::Input, [] { Process(); });
 }
 

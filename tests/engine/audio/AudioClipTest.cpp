@@ -79,3 +79,24 @@ TEST_F(AudioClipTest, ResourcePathsAreSharedClips) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own cues, as the sound pipeline writes them, load as sound.
+TEST(ShippedSounds, EveryCueLoadsWithALength) {
+    test::LogCapture logged;
+    auto folder = engine::Resources::Root() / "Sounds";
+    int found = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".wav") continue;
+        ++found;
+        auto clip = AudioClip::Load("Sounds/" + entry.path().stem().string());
+        EXPECT_FALSE(clip->isSilent()) << entry.path();
+        EXPECT_GT(clip->length(), 0.0f) << entry.path();
+    }
+    EXPECT_GT(found, 0) << folder << " " << ec.message();
+    EXPECT_TRUE(logged.problems.empty());
+}
+
+}  // namespace
