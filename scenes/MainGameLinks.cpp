@@ -4,6 +4,10 @@
 #include "presentation/CameraController.h"
 #include "presentation/PoolObj.h"
 #include "presentation/ThemeManager.h"
+#include "engine/physics/Collider2D.h"
+#include "shooter/Bullet.h"
+#include "shooter/GunController.h"
+#include "shooter/LauncherPrefab.h"
 #include "scenes/MainGameParts.h"
 #include "ui/MapMoverController.h"
 #include "ui/PlainLevelFlow.h"
@@ -48,6 +52,18 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);
     };
     mover->showStartGame = [flow] { flow->ShowStartGame(); };
+
+    // ---- the launcher -------------------------------------------------------------------
+    LauncherPrefab::Link(*board, parts.launcher);
+    GunController* gun = parts.launcher.gun;
+    Bullet* bullet = parts.launcher.bullet;
+    mover->onFirstMoveFinished = [gun, bullet] {
+        if (bullet->bulletCol) bullet->bulletCol->SetEnabled(true);
+        gun->UpdateUIPos();
+        // The hang-7, mirror and grass bubbles prepare here once those kinds exist.
+    };
+    top->resetDirectLineFinishGame = [gun] { gun->ResetDirectLineFinishGame(); };
+    flow->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
 
     flow->loadScene = [](const std::string& scene) { engine::SceneManager::LoadScene(scene); };
     flow->levelError = [board] { return board->levelLoaded() ? std::string() : board->loadError(); };

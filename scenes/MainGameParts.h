@@ -1,4 +1,5 @@
 #pragma once
+#include "shooter/LauncherPrefab.h"
 
 namespace engine {
 class Camera;
@@ -25,6 +26,7 @@ struct MainGameParts {
     GameController* board = nullptr;
     MapMoverController* mover = nullptr;
     engine::Object* bottomCollider = nullptr;
+    LauncherPrefab::Parts launcher;
     UITopController* top = nullptr;
     PlainLevelFlow* flow = nullptr;
 };

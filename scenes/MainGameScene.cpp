@@ -1,10 +1,11 @@
 #include "scenes/MainGameScene.h"
 
+#include "autoplay/Bot.h"
 #include "autoplay/TurnObserver.h"
 #include "autoplay/TurnReport.h"
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
-#include "bubble/Bubble.h"
+#include "bubble/BubblePrefab.h"
 #include "board/Item.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,6 +20,7 @@
 #include "foundation/BubbleManager.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
+#include "foundation/PlayerData.h"
 #include "presentation/CameraController.h"
 #include "presentation/PoolManager.h"
 #include "presentation/PoolObj.h"
@@ -26,6 +28,9 @@
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
 #include "scenes/SceneSettings.h"
+#include "shooter/Bullet.h"
+#include "shooter/GunController.h"
+#include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
 #include "ui/PlainLevelFlow.h"
 #include "ui/ResultPanel.h"
@@ -83,14 +88,9 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     engine::Object* poolObject = engine::Object::Create("PoolObj");
     auto* pool = poolObject->AddComponent<PoolObj>();
     auto& templates = engine::SceneManager::TemplateScene();
-    // The bubble object: its own transform, the inner body `ball` that shakes, the sprite on it.
-    engine::Object* bubble = engine::Object::Create("Bubble", &templates);
-    engine::Object* ball = engine::Object::Create("ball", &bubble->transform());
-    engine::Object* picture = engine::Object::Create("sprite", &ball->transform());
-    auto* bubbleComponent = bubble->AddComponent<Bubble>();
-    bubbleComponent->ball = &ball->transform();
-    bubbleComponent->render = picture->AddComponent<engine::SpriteRenderer>();
-    pool->bubbleTemplate = bubble;
+    pool->bubbleTemplate = BubblePrefab::Create(&templates);
+    pool->listInputObj = BubblePrefab::PoolSetUps(templates);
+    for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     engine::Object* item = engine::Object::Create("Item", &templates);
     item->AddComponent<Item>();
     pool->itemTemplate = item;
@@ -188,6 +188,28 @@ void BuildFloor(MainGameParts& parts, const SceneSettings& s) {
     trigger->SetTrigger(true);
 }
 
+void BuildLauncher(MainGameParts& parts, engine::Scene& scene, const SceneSettings& s) {
+    LauncherPrefab::Parts launcher = LauncherPrefab::Create(&scene, s.Vec2("gun.position", {5.5f, -3.3f}));
+    GunController* gun = launcher.gun;
+    gun->cam = parts.camera;
+    gun->dotCount = s.Int("gun.dotCount", gun->dotCount);
+    gun->dotDistance = s.Float("gun.dotDistance", gun->dotDistance);
+    gun->dotSpeed = s.Float("gun.dotSpeed", gun->dotSpeed);
+    gun->maxAnlge = s.Float("gun.maxAngle", gun->maxAnlge);
+    gun->gunUIPosOffset = s.Vec2("gun.gunUIPosOffset", gun->gunUIPosOffset);
+    gun->colorTextNormal = s.Color("gun.colorTextNormal", gun->colorTextNormal);
+    gun->colorTextWarning = s.Color("gun.colorTextWarning", gun->colorTextWarning);
+    Bullet* bullet = launcher.bullet;
+    bullet->speed = s.Float("bullet.speed", bullet->speed);
+    bullet->bunlletForce = s.Float("bullet.bunlletForce", bullet->bunlletForce);
+    bullet->gForce = s.Float("bullet.gForce", bullet->gForce);
+    bullet->unit = s.Float("bullet.unit", bullet->unit);
+    parts.registry->gunController = gun;
+    parts.registry->bullet = bullet;
+    parts.cameraController->tfGun = &launcher.launcher->transform();
+    parts.launcher = launcher;
+}
+
 void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
     parts.top = MainGameUi::BuildTopBar(s, parts.camera);
     parts.top->bubbleManager = &Catalogue();
@@ -198,7 +220,7 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
 }
 
 void AddAutoplay(MainGameParts& parts) {
-    if (!autoplay::TurnReport::Enabled()) return;
+    if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled()) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
         auto* observer = autoplayObj->AddComponent<autoplay::TurnObserver>();
@@ -206,7 +228,9 @@ void AddAutoplay(MainGameParts& parts) {
         observer->levelEnded = [flow] { return flow->Ended(); };
         observer->levelWon = [flow] { return flow->Won(); };
         observer->levelError = [flow] { return flow->Error(); };
+        observer->level = hexpop::PlayerData::CurrentLevel();
     }
+    if (autoplay::Bot::IsAttached()) autoplayObj->AddComponent<autoplay::Bot>();
 }
 
 }  // namespace
@@ -221,7 +245,6 @@ void MainGameScene::Register() {
 void MainGameScene::Build(engine::Scene& scene) { Build(scene, SceneSettings::Load("Scenes/MainGame")); }
 
 void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
-    (void)scene;  // objects made now land in the scene being built
     MainGameParts parts;
     // Creation order is the order of Awake: the registry first, then what registers in it.
     BuildRegistryAndPools(parts);
@@ -229,6 +252,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     BuildThemeAndWalls(parts, settings);
     BuildBoard(parts, settings);
     BuildFloor(parts, settings);
+    BuildLauncher(parts, scene, settings);
     BuildInterface(parts, settings);
     MainGameLinks::Connect(parts);
     AddAutoplay(parts);

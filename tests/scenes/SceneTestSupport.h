@@ -112,3 +112,69 @@ struct MainGameScene {
 };
 
 }  // namespace scenetest
+
+#include "autoplay/AimFinder.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "foundation/GameDefine.h"
+#include "shooter/Bullet.h"
+#include "shooter/BulletPreload.h"
+#include "shooter/GunController.h"
+
+namespace scenetest {
+
+// A finger on the real scene: it aims like a player, through the launcher's input.
+struct Finger {
+    engine::ScriptedInput input;
+
+    static hexpop::GunController* Gun() { return MainGameScene::Find<hexpop::GunController>(); }
+    static hexpop::Bullet* Loaded() { return MainGameScene::Find<hexpop::Bullet>(); }
+
+    // The launcher takes aim: the level is on, nothing moves, the shot gate is open.
+    static bool LauncherReady() {
+        auto* gun = Gun();
+        auto* bullet = Loaded();
+        return gun && bullet && hexpop::GameState::state == hexpop::State::Ingame &&
+               hexpop::GameState::stateIngame == hexpop::StateIngame::Free &&
+               bullet->state == hexpop::BulletState::Stop && gun->bulletPreload->state == hexpop::BulletState::Stop &&
+               engine::Time::time() - gun->lastShootTime >= hexpop::GunController::kShotGate;
+    }
+
+    // Runs frames with the scripted finger until its script is done.
+    void Play() {
+        while (!input.Finished()) {
+            input.Tick();
+            engine::Runtime::RunFrames(1);
+        }
+        engine::Runtime::RunFrames(1);
+    }
+
+    // Press, hold and release at a screen point, once the launcher is ready.
+    void ShootAt(engine::Vector2 touch) {
+        MainGameScene::RunUntil(LauncherReady);
+        input.Press(touch).Wait(2).Release();
+        Play();
+    }
+
+    // The touch that lands the loaded bubble in `cell`; nullopt when no aim does.
+    static std::optional<autoplay::AimFinder::Aim> AimFor(hexpop::Vec2 cell) {
+        MainGameScene::RunUntil(LauncherReady);
+        autoplay::AimFinder finder(*MainGameScene::Board(), *Gun(), *Loaded());
+        return finder.FindFor(cell);
+    }
+
+    // The turn is over: the board is quiet again and the next bubble is loaded (or the level ended).
+    static int RunUntilTurnOver(int maxFrames = 900) {
+        return MainGameScene::RunUntil(
+            [] {
+                auto* bullet = Loaded();
+                const bool quiet = hexpop::GameState::stateIngame == hexpop::StateIngame::Free &&
+                                   bullet->state != hexpop::BulletState::Move;
+                return quiet && (bullet->state == hexpop::BulletState::Stop ||
+                                 hexpop::GameState::state != hexpop::State::Ingame);
+            },
+            maxFrames);
+    }
+};
+
+}  // namespace scenetest
