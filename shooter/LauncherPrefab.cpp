@@ -104,7 +104,8 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     p.bullet->bulletRender = AddSprite(*bulletObject, nullptr, "Default", 22);
     p.bullet->bulletCol = trigger;
     engine::Object* ring = engine::Object::Create("Ring", &bulletObject->transform());
-    auto* ringRender = AddSprite(*ring, "Sprites/Launcher/landing_ring", "Default", 21);
+    ring->transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    auto* ringRender = AddSprite(*ring, "Sprites/Launcher/landing_ring", "Default", 23);
     ringRender->SetAlpha(0.0f);
     p.bullet->magicCircles.push_back(ringRender);
     for (auto& path : p.bullet->magicCirclesSpr) path = "Sprites/Launcher/landing_ring";
@@ -116,8 +117,8 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     previewObject->transform().SetLocalScale(p.preload->scale);
 
     p.marker = engine::Object::Create("TargetGhost", scene);
-    auto* ghost = AddSprite(*p.marker, "Sprites/Bubbles/ghost", "Default", 5);
-    ghost->SetAlpha(0.6f);
+    auto* ghost = AddSprite(*p.marker, "Sprites/Bubbles/bubble_glass", "Default", 5);
+    ghost->SetAlpha(0.7f);
     p.marker->SetActive(false);
     p.bullet->bulletTarget = &p.marker->transform();
 
