@@ -34,9 +34,9 @@ class GunController;
 class Bullet : public engine::Cloneable<Bullet> {
 public:
     // ---- authored ----------------------------------------------------------------------
-    float speed = 22.0f;         // flight speed, units per second
-    float bunlletForce = 0.9f;   // shake force a landing shot gives
-    float gForce = -30.0f;       // deceleration the landing shake's swing time is derived from
+    float speed = 24.0f;         // flight speed, units per second
+    float bunlletForce = 4.0f;   // shake force a landing shot gives
+    float gForce = -28.0f;       // deceleration the landing shake's swing time is derived from
     float unit = 0.1f;           // length of one probe step of the trajectory
     float unitTriangle = 0.0f;   // authored; nothing reads it
     std::vector<BulletData> listBulletDatas;
