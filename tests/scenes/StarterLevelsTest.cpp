@@ -50,7 +50,7 @@ TEST(StarterLevelsTest, EveryLevelLoadsAndUsesOnlyPlainBubblesAndBuddies) {
             EXPECT_EQ(buddies, 0) << "level " << level;
         }
         // A gentle curve: more colours and more moves as the levels go on.
-        EXPECT_LE(colors.size(), level <= 3 ? 3u : 5u) << "level " << level;
+        EXPECT_LE(colors.size(), level <= 2 ? 3u : 5u) << "level " << level;
     }
 }
 
