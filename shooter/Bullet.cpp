@@ -352,10 +352,6 @@ void Bullet::Reset() {
     t.SetLocalPosition({gunCtr->bulletLocalPos.x, gunCtr->bulletLocalPos.y, t.localPosition().z});
 }
 
-void Bullet::Show(bool visible) {
-    if (bulletRender) bulletRender->SetEnabled(visible);
-}
-
 void Bullet::RemoveChild() {
     if (!child) return;
     engine::Object* c = child;

@@ -127,7 +127,6 @@ private:
     void BurstAir(Bubble* bubble);
     void ShowTargetMarker(bool show, Vec2 cell);
     void Park();
-    void Show(bool visible);
     void FadeMagicCircles(float to, float duration);
     // Seams for pieces built later: the in-board boosters' highlighting, the booster bar's
     // charge and the burst effect and sound cues.
