@@ -10,12 +10,23 @@
 #include "engine/core/Log.h"
 #include "tools/artgen/BackgroundArt.h"
 #include "tools/artgen/BubbleArt.h"
+#include "tools/artgen/CatArt.h"
+#include "tools/artgen/ColourKindArt.h"
+#include "tools/artgen/CritterBubbleArt.h"
+#include "tools/artgen/ElementBubbleArt.h"
+#include "tools/artgen/GoalArt.h"
+#include "tools/artgen/GoldBubbleArt.h"
+#include "tools/artgen/ItemArt.h"
+#include "tools/artgen/MagicBubbleArt.h"
+#include "tools/artgen/ObstacleBubbleArt.h"
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/LauncherArt.h"
 #include "tools/artgen/OverlayArt.h"
+#include "tools/artgen/OwlArt.h"
 #include "tools/artgen/SpecialBubbleArt.h"
 #include "tools/artgen/SpriteOutput.h"
+#include "tools/artgen/SquirrelArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +46,17 @@ int main(int argc, char** argv) {
     artgen::BubbleArt::Generate(out);
     artgen::SpecialBubbleArt::Generate(out);
     artgen::CreatureArt::Generate(out);
+    artgen::ColourKindArt::Generate(out);
+    artgen::ElementBubbleArt::Generate(out);
+    artgen::ObstacleBubbleArt::Generate(out);
+    artgen::CritterBubbleArt::Generate(out);
+    artgen::GoldBubbleArt::Generate(out);
+    artgen::MagicBubbleArt::Generate(out);
+    artgen::ItemArt::Generate(out);
+    artgen::GoalArt::Generate(out);
+    artgen::CatArt::Generate(out);
+    artgen::OwlArt::Generate(out);
+    artgen::SquirrelArt::Generate(out);
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
