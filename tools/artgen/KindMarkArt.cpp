@@ -107,7 +107,7 @@ Canvas KindMarkArt::SpitFace() {
 
 Canvas KindMarkArt::RocketBadge() {
     Canvas art(kCellSize, kCellSize);
-    DrawScaled(art, OverlayArt::Rocket(), kCellCentre, {kCellSize - 26.0f, 30.0f}, 0.5f);
+    DrawScaled(art, OverlayArt::Rocket(), kCellCentre, {kCellSize - 28.0f, 34.0f}, 0.62f);
     return art;
 }
 

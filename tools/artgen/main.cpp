@@ -1,6 +1,7 @@
 // artgen: draws every sprite of the game from code.
 //   artgen <resources dir>
-// writes <dir>/Sprites/<folder>/<name>.png and <dir>/Sprites/manifest.json.
+// writes <dir>/Sprites/<folder>/<name>.png with <dir>/Sprites/manifest.json, and the chapter
+// backgrounds <dir>/Themes/BG/BG_<Theme>/BG_<mood>.png with <dir>/Themes/manifest.json.
 // The output depends on nothing but this program, so every run writes the same bytes.
 #include <SDL.h>
 
@@ -27,6 +28,7 @@
 #include "tools/artgen/SpecialBubbleArt.h"
 #include "tools/artgen/SpriteOutput.h"
 #include "tools/artgen/SquirrelArt.h"
+#include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -63,8 +65,12 @@ int main(int argc, char** argv) {
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
 
-    bool ok = !out.Failed() && out.WriteManifest();
-    engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string());
+    artgen::SpriteOutput themes(root, "Themes");
+    artgen::ThemeBackgroundArt::Generate(themes);
+
+    bool ok = !out.Failed() && out.WriteManifest() && !themes.Failed() && themes.WriteManifest();
+    engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string() + ", " +
+                      std::to_string(themes.Count()) + " to " + (root / "Themes").string());
     SDL_Quit();
     return ok ? 0 : 1;
 }
