@@ -1,0 +1,89 @@
+#include "autoplay/AimFinder.h"
+
+#include <cmath>
+
+#include "board/GameController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "shooter/Bullet.h"
+#include "shooter/GunController.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kAimReach = 4.0f;  // world units between the launcher and the finger
+
+}  // namespace
+
+engine::Vector2 AimFinder::TouchFor(engine::Vector2 direction) const {
+    const engine::Camera* cam = gun_.cam ? gun_.cam : engine::Camera::main();
+    float pixelsPerUnit = 50.0f;
+    if (cam && cam->orthographicSize() > 0) {
+        pixelsPerUnit = static_cast<float>(cam->pixelHeight()) / (2.0f * cam->orthographicSize());
+    }
+    const float top = static_cast<float>(engine::Screen::height()) - hexpop::GunController::kTopDeadZone - 2.0f;
+    const float right = static_cast<float>(engine::Screen::width()) - 1.0f;
+    float reach = kAimReach * pixelsPerUnit;
+    engine::Vector2 touch = gun_.gunUIPos + direction * reach;
+    // On the screen, below the strip that never aims, out of the swap circle.
+    for (int i = 0; i < 8 && (touch.y >= top || touch.x < 1 || touch.x > right); ++i) {
+        reach *= 0.8f;
+        touch = gun_.gunUIPos + direction * reach;
+    }
+    for (int i = 0; i < 8 && gun_.IsSwithchArea(touch); ++i) {
+        reach *= 1.25f;
+        touch = gun_.gunUIPos + direction * reach;
+    }
+    return touch;
+}
+
+AimFinder::Aim AimFinder::AtAngle(float angle) const {
+    Aim aim;
+    const engine::Vector2 want{std::sin(angle * engine::math::kDeg2Rad), std::cos(angle * engine::math::kDeg2Rad)};
+    aim.touch = TouchFor(want);
+    aim.direction = (aim.touch - gun_.gunUIPos).Normalized();
+    aim.valid = hexpop::GunController::IsWithinAngle(aim.direction, {0, 1}, gun_.maxAnlge) &&
+                aim.touch.y >= gun_.circleUIPos.y;
+    if (!aim.valid) return aim;
+    const hexpop::TrajectoryResult& path = bullet_.ComputeTrajectory(aim.direction);
+    if (board_.IsHaveNearCell(path.end)) {
+        aim.lands = true;
+        aim.cell = board_.GetFreeGridInRadius(path.end);
+    }
+    return aim;
+}
+
+std::vector<AimFinder::Aim> AimFinder::Sweep(int samples, float offset) const {
+    std::vector<Aim> aims;
+    if (samples <= 0) return aims;
+    aims.reserve(static_cast<size_t>(samples));
+    const float limit = gun_.maxAnlge - 0.5f;
+    for (int i = 0; i < samples; ++i) {
+        float t = (static_cast<float>(i) + offset) / static_cast<float>(samples);
+        aims.push_back(AtAngle(-limit + 2.0f * limit * t));
+    }
+    return aims;
+}
+
+std::optional<AimFinder::Aim> AimFinder::FindFor(hexpop::Vec2 cell, int samples) const {
+    const std::vector<Aim> aims = Sweep(samples, 0.5f);
+    size_t bestStart = 0, bestLen = 0;
+    for (size_t i = 0; i < aims.size();) {
+        auto hits = [&](size_t k) { return aims[k].valid && aims[k].lands && aims[k].cell == cell; };
+        if (!hits(i)) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < aims.size() && hits(j)) ++j;
+        if (j - i > bestLen) {
+            bestStart = i;
+            bestLen = j - i;
+        }
+        i = j;
+    }
+    if (bestLen == 0) return std::nullopt;
+    return aims[bestStart + bestLen / 2];
+}
+
+}  // namespace autoplay

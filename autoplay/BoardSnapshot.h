@@ -1,0 +1,63 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "foundation/GameEnums.h"
+#include "foundation/Vec2.h"
+
+namespace autoplay {
+
+// A copy of what the bot needs to know about the board: which cells are taken, by which
+// kind and colour, and which bubbles hold themselves up. The bot tries shots on copies of
+// it; the board itself is only read to make one.
+class BoardSnapshot {
+public:
+    struct Cell {
+        bool occupied = false;
+        hexpop::BubbleType type = hexpop::BubbleType::Normal;
+        hexpop::BubbleColor color = hexpop::BubbleColor::None;
+        bool anchor = false;  // hangs by itself (row 0 always does)
+    };
+
+    BoardSnapshot() = default;
+    BoardSnapshot(int rows, int cols);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    bool Inside(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+    // Inside and usable: the last column of an odd row never holds a bubble.
+    bool Usable(int r, int c) const { return Inside(r, c) && !(r % 2 == 1 && c == cols_ - 1); }
+    Cell& At(int r, int c) { return cells_[static_cast<std::size_t>(r * cols_ + c)]; }
+    const Cell& At(int r, int c) const { return cells_[static_cast<std::size_t>(r * cols_ + c)]; }
+    void Set(int r, int c, hexpop::BubbleType type, hexpop::BubbleColor color, bool anchor = false);
+
+    // The lowest row holding a bubble; -1 for an empty board.
+    int LowestRow() const;
+    int Count() const;
+
+    // The six neighbours inside the grid, in the board's neighbour order.
+    template <class F>
+    void ForEachNeighbour(int r, int c, F&& visit) const;
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<Cell> cells_;
+};
+
+// Neighbour order: below left, below right, left, right, above left, above right.
+inline constexpr int kNeighbourRows[6] = {1, 1, 0, 0, -1, -1};
+inline constexpr int kNeighbourColsEven[6] = {-1, 0, -1, 1, -1, 0};
+inline constexpr int kNeighbourColsOdd[6] = {0, 1, -1, 1, 0, 1};
+
+template <class F>
+void BoardSnapshot::ForEachNeighbour(int r, int c, F&& visit) const {
+    const int* dc = (r % 2 == 0) ? kNeighbourColsEven : kNeighbourColsOdd;
+    for (int i = 0; i < 6; ++i) {
+        int nr = r + kNeighbourRows[i];
+        int nc = c + dc[i];
+        if (Inside(nr, nc)) visit(nr, nc);
+    }
+}
+
+}  // namespace autoplay

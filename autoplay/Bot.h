@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "autoplay/AimScorer.h"
+#include "autoplay/BoardSnapshot.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/input/ScriptedInput.h"
+#include "foundation/GameEnums.h"
+
+namespace hexpop {
+class Bullet;
+class BulletPreload;
+class GameController;
+class GunController;
+}  // namespace hexpop
+
+namespace autoplay {
+
+// A player that plays a level through the real input path: it presses, holds and
+// releases a scripted finger like a person would, and never shoots through the board.
+// To choose an aim it samples directions, asks the loaded bubble for the real path and
+// the board for the real landing cell, and scores what the shot would do.
+class Bot : public engine::Component {
+public:
+    // The game's entry point: from now on every MainGame scene gets a bot.
+    static void Attach(bool attached = true);
+    static bool IsAttached();
+
+    // What the bot would do with the board as it is now.
+    struct Plan {
+        bool swap = false;              // swap the two waiting bubbles first
+        engine::Vector2 touch;          // where the finger goes (screen pixels)
+        engine::Vector2 direction;      // the aim the launcher will read from that touch
+        bool lands = false;
+        hexpop::Vec2 cell;
+        float score = 0;
+    };
+
+    // Directions sampled per plan, spread evenly over the launcher's allowed angle.
+    int samples = 161;
+
+    void Start() override;
+    void Update() override;
+
+    // Plans a shot of the loaded colour (or, with the preview's colour, what a swap
+    // would give). Needs the scene's board and launcher; nullopt without them.
+    std::optional<Plan> PlanShot();
+    BoardSnapshot Snapshot() const;
+
+private:
+    enum class Phase { Idle, Aiming, WaitingShot, Swapping };
+
+    bool FindScene();
+    bool Ready() const;
+    Plan BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
+                 float jitter);
+    AimScorer::Context Context() const;
+
+    hexpop::GameController* board_ = nullptr;
+    hexpop::GunController* gun_ = nullptr;
+    hexpop::Bullet* bullet_ = nullptr;
+    hexpop::BulletPreload* preload_ = nullptr;
+    engine::ScriptedInput finger_;
+    Phase phase_ = Phase::Idle;
+    int waitFrames_ = 0;
+    double lastReleaseTime_ = -1;
+    bool swappedThisTurn_ = false;
+};
+
+}  // namespace autoplay

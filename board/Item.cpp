@@ -1,0 +1,100 @@
+#include "board/Item.h"
+
+#include <string>
+
+#include "board/ObjectInstanceManager.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/BubbleManager.h"
+#include "presentation/PoolObj.h"
+
+namespace hexpop {
+
+engine::Transform& Item::Body() { return item ? *item : transform(); }
+
+void Item::SetSpriteData(const ItemData& data) {
+    iData = data;
+    type = data.type;
+    if (animObject && PoolObj::instance) {
+        animObject->transform().SetParent(nullptr, true);
+        PoolObj::instance->SetObj(animObject);
+    }
+    animObject = nullptr;
+    engine::Object* anim = data.useAnimObject && PoolObj::instance ? PoolObj::instance->GetObj(data.animObjectType)
+                                                                   : nullptr;
+    if (anim) {
+        if (render) render->SetSprite(nullptr);
+        anim->transform().SetParent(&Body(), false);
+        anim->transform().SetLocalPosition({0, 0, 0});
+        animObject = anim;
+    } else if (render) {
+        // A plain sprite; also what shows when the animated object is not set up.
+        render->SetSprite(data.sprite.empty() ? nullptr : engine::SpriteLibrary::Load(data.sprite));
+    }
+    Body().SetLocalRotation(static_cast<float>(data.rotation));
+}
+
+void Item::SetActive(bool isActive) {
+    if (gameObject().activeSelf() != isActive) gameObject().SetActive(isActive);
+    if (!isActive) running = false;
+}
+
+void Item::SetPosOffset(engine::Vector3 offset) { Body().SetLocalPosition(offset); }
+
+void Item::ChangeRotation() { Body().SetLocalRotation(static_cast<float>(iData.rotation)); }
+
+void Item::Reset() {
+    itemSwitch = nullptr;
+    itemCrab = nullptr;
+    itemBat = nullptr;
+    itemFrog = nullptr;
+    itemGrass = nullptr;
+}
+
+bool Item::IsSwitchOff(const Item* /*item*/) {
+    // The on/off state lives in the switch component (ItemSwitch), which arrives with the
+    // switch items; until then no switch locks its bubble.
+    return false;
+}
+
+void Item::SetPooledRecord(int ID) {
+    ObjectInstanceManager* registry = ObjectInstanceManager::Get();
+    if (!registry || !registry->bubbleManager) {
+        engine::Log::Error("Item: no catalogue to show item record " + std::to_string(ID));
+        return;
+    }
+    SetSpriteData(registry->bubbleManager->GetItemData(ID));
+}
+
+void Item::ResetAppearance() {
+    engine::Transform& body = Body();
+    body.SetLocalRotation(0.0f);
+    body.SetLocalScale({1, 1, 1});
+    body.SetLocalPosition({0, 0, 0});
+    if (render) {
+        render->SetSortingLayerName("Default");
+        render->SetAlpha(1.0f);
+    }
+}
+
+void Item::ReleaseToPool(PoolObj& pool) {
+    if (animObject && iData.useAnimObject) {
+        animObject->transform().SetParent(nullptr, true);
+        pool.SetObj(animObject);
+    }
+    animObject = nullptr;
+    running = false;
+    Reset();
+}
+
+void Item::RemapReferences(const engine::CloneMap& map) {
+    item = map.Map(item);
+    render = map.Map(render);
+    animObject = map.Map(animObject);
+}
+
+}  // namespace hexpop

@@ -1,0 +1,61 @@
+#include "presentation/ThemeManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+
+namespace hexpop {
+
+void ThemeManager::SetupTheme(ModeGame modeGame, int level) {
+    chapterIndex = ChapterOf(level);
+    const auto chapter = static_cast<size_t>(chapterIndex);
+    const auto mode = static_cast<size_t>(modeGame);
+    for (size_t i = 0; i < collectModeObjs.size(); ++i) {
+        if (collectModeObjs[i]) collectModeObjs[i]->SetActive(modeGame == ModeGame::FreeTheBuddies && i == chapter);
+    }
+    for (size_t i = 0; i < helpModeObjs.size(); ++i) {
+        if (helpModeObjs[i]) helpModeObjs[i]->SetActive(modeGame == ModeGame::HelpGhostBuddied && i == chapter);
+    }
+
+    const size_t colorIndex = 3 * chapter + mode;
+    const bool haveColor = colorIndex < topBgColors.size();
+    const engine::Color color = haveColor ? topBgColors[colorIndex] : engine::Color::White();
+
+    shownBackground_.clear();
+    if (backgroundImg) {
+        const std::string name = BackgroundName(modeGame, level);
+        engine::SpritePtr sprite = engine::SpriteLibrary::Find(name);
+        if (sprite) {
+            shownBackground_ = name;
+        } else if (chapter < fallbackBackgrounds.size() && (sprite = engine::SpriteLibrary::Find(fallbackBackgrounds[chapter]))) {
+            shownBackground_ = fallbackBackgrounds[chapter];
+            engine::Log::Info("Background " + name + " is not shipped; showing " + shownBackground_);
+        } else {
+            // Nothing to show: the library's placeholder makes the missing picture plain to see.
+            sprite = engine::SpriteLibrary::Load(name);
+        }
+        backgroundImg->SetSprite(sprite);
+    }
+
+    for (engine::Image* top : topBgs) {
+        if (top && haveColor) top->SetColor(color);
+    }
+    if (haveColor) {
+        fadeBG[0] = color;
+        fadeBG[1] = color;
+        winBGColor = color;
+    }
+    // The chapter's main character (CharacterName) arrives with the helper characters.
+}
+
+void ThemeManager::SetupTopBGForWinScene() {
+    if (winBG) winBG->SetActive(true);
+}
+
+void ThemeManager::UpdateFadeColor(int indexBG) {
+    if (indexBG >= 0 && static_cast<size_t>(indexBG) < fadeColors.size()) fadeBG[1] = fadeColors[static_cast<size_t>(indexBG)];
+}
+
+}  // namespace hexpop

@@ -1,0 +1,42 @@
+#pragma once
+#include "shooter/LauncherPrefab.h"
+
+namespace engine {
+class Camera;
+class Object;
+}  // namespace engine
+
+namespace hexpop {
+
+class CameraController;
+class GameController;
+class MapMoverController;
+class ObjectInstanceManager;
+class PlainLevelFlow;
+class ThemeManager;
+class UITopController;
+
+// What the level scene's builder has made so far; the wiring step connects them.
+struct MainGameParts {
+    ObjectInstanceManager* registry = nullptr;
+    engine::Camera* camera = nullptr;
+    CameraController* cameraController = nullptr;
+    ThemeManager* theme = nullptr;
+    engine::Object* boardObject = nullptr;
+    GameController* board = nullptr;
+    MapMoverController* mover = nullptr;
+    engine::Object* bottomCollider = nullptr;
+    LauncherPrefab::Parts launcher;
+    UITopController* top = nullptr;
+    PlainLevelFlow* flow = nullptr;
+};
+
+// Connects the parts: what the board, the scroller, the top bar and the level flow ask
+// of each other.
+class MainGameLinks {
+public:
+    MainGameLinks() = delete;
+    static void Connect(MainGameParts& parts);
+};
+
+}  // namespace hexpop

@@ -1,0 +1,261 @@
+#include "scenes/MainGameScene.h"
+
+#include "autoplay/Bot.h"
+#include "autoplay/TurnObserver.h"
+#include "autoplay/TurnReport.h"
+#include "board/GameController.h"
+#include "board/ObjectInstanceManager.h"
+#include "bubble/BubblePrefab.h"
+#include "board/Item.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/BubbleManager.h"
+#include "foundation/GameDefine.h"
+#include "foundation/GameManager.h"
+#include "foundation/PlayerData.h"
+#include "presentation/CameraController.h"
+#include "presentation/PoolManager.h"
+#include "presentation/PoolObj.h"
+#include "presentation/ThemeManager.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/MainGameUi.h"
+#include "scenes/SceneSettings.h"
+#include "shooter/Bullet.h"
+#include "shooter/GunController.h"
+#include "shooter/LauncherPrefab.h"
+#include "ui/MapMoverController.h"
+#include "ui/PlainLevelFlow.h"
+#include "ui/ResultPanel.h"
+#include "ui/UITopController.h"
+
+namespace hexpop {
+namespace {
+
+MainGameScene::LevelSource& LevelSourceOverride() {
+    static MainGameScene::LevelSource source;
+    return source;
+}
+
+// The catalogue is the same for every level; it is read once and outlives every scene
+// (the board still reads it while its scene unloads).
+BubbleManager& Catalogue() {
+    static BubbleManager catalogue;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        catalogue.LoadFromResources();
+    }
+    return catalogue;
+}
+
+// Physics layers the game's objects use, named once at start-up, and which of them meet.
+void DefineLayers() {
+    for (const char* name : {GameDefine::LAYER_BUBBLE, GameDefine::LAYER_ITEM_DROP, GameDefine::LAYER_BOTTOM_COLLIDER,
+                             GameDefine::LAYER_UNDER_BOTTOM_COLLIDER, GameDefine::LAYER_CURVE_COLLIDER,
+                             GameDefine::LAYER_BUBBLE_WIN, GameDefine::BOOSTER_TRIGGER,
+                             GameDefine::LAYER_SELECT_BUTTON}) {
+        engine::LayerMask::Define(name);
+    }
+    const int drop = engine::LayerMask::NameToLayer(GameDefine::LAYER_ITEM_DROP);
+    const int bubble = engine::LayerMask::NameToLayer(GameDefine::LAYER_BUBBLE);
+    // Falling bubbles pass through each other and through the board they fell from.
+    engine::Physics2D::IgnoreLayerCollision(drop, drop);
+    engine::Physics2D::IgnoreLayerCollision(drop, bubble);
+}
+
+engine::SpriteRenderer* SpriteObject(const std::string& name, const std::string& sprite, engine::Vector3 position,
+                                     engine::Transform* parent = nullptr) {
+    engine::Object* o = parent ? engine::Object::Create(name, parent) : engine::Object::Create(name);
+    o->transform().SetLocalPosition(position);
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    if (!sprite.empty()) r->SetSprite(engine::SpriteLibrary::Load(sprite));
+    return r;
+}
+
+void BuildRegistryAndPools(MainGameParts& parts) {
+    engine::Object* registry = engine::Object::Create("ObjectInstanceManager");
+    parts.registry = registry->AddComponent<ObjectInstanceManager>();
+    parts.registry->bubbleManager = &Catalogue();
+
+    engine::Object* poolObject = engine::Object::Create("PoolObj");
+    auto* pool = poolObject->AddComponent<PoolObj>();
+    auto& templates = engine::SceneManager::TemplateScene();
+    pool->bubbleTemplate = BubblePrefab::Create(&templates);
+    pool->listInputObj = BubblePrefab::PoolSetUps(templates);
+    for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    engine::Object* item = engine::Object::Create("Item", &templates);
+    item->AddComponent<Item>();
+    pool->itemTemplate = item;
+
+    engine::Object* effects = engine::Object::Create("PoolManager");
+    effects->AddComponent<PoolManager>();
+}
+
+void BuildCamera(MainGameParts& parts, const SceneSettings& s) {
+    engine::Object* holder = engine::Object::Create("MainCamera");
+    engine::Object* camObj = engine::Object::Create("GameCamera", &holder->transform());
+    camObj->SetTag("MainCamera");
+    camObj->transform().SetLocalPosition(s.Vec3("camera.position", {5.5f, 5.6f, -10}));
+    parts.camera = camObj->AddComponent<engine::Camera>();
+    parts.camera->SetOrthographicSize(s.Float("camera.orthographicSize", 9.85f));
+    parts.camera->SetBackgroundColor(s.Color("camera.background", {0.11f, 0.16f, 0.3f, 1}));
+
+    engine::Object* ctrlObj = engine::Object::Create("CameraController");
+    auto* ctrl = ctrlObj->AddComponent<CameraController>();
+    ctrl->gameCam = parts.camera;
+    ctrl->tfMainCamera = &holder->transform();
+    ctrl->bubbleSize = s.Float("camera.bubbleSize", 11.07f);
+    ctrl->thinScreenYOffset = s.Float("camera.thinScreenYOffset", 0);
+    ctrl->topRecHeight = s.Float("ui.topBar.height", 76);
+    parts.registry->cameraController = ctrl;
+    parts.cameraController = ctrl;
+}
+
+void BuildThemeAndWalls(MainGameParts& parts, const SceneSettings& s) {
+    engine::Object* themeObj = engine::Object::Create("ThemeManager");
+    auto* theme = themeObj->AddComponent<ThemeManager>();
+    // The background fills the view behind everything.
+    const float height = 2 * s.Float("camera.orthographicSize", 9.85f) * 1.25f;
+    engine::SpriteRenderer* bg = SpriteObject("Background", "", {5.5f, 5.6f, 90});
+    bg->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    bg->SetSize({height * 0.75f, height});
+    bg->SetSortingOrder(-100);
+    theme->backgroundImg = bg;
+    theme->fallbackBackgrounds = s.Strings("theme.fallbackBackgrounds", {});
+    theme->topBgColors = s.Colors("theme.topBgColors", {});
+    parts.registry->themeManager = theme;
+    parts.theme = theme;
+    parts.cameraController->canvasBG = &bg->transform();
+
+    // The side walls show only where the screen is wider than the board.
+    const engine::Vector2 wallSize = s.Vec2("board.wallSize", {0.6f, 22});
+    for (bool left : {true, false}) {
+        engine::SpriteRenderer* wall =
+            SpriteObject(left ? "WallLeft" : "WallRight", left ? "Sprites/Board/wall_left" : "Sprites/Board/wall_right",
+                         {s.Float(left ? "board.wallLeftX" : "board.wallRightX", left ? -0.3f : 11.3f), 5.6f, 0});
+        wall->SetDrawMode(engine::SpriteDrawMode::Sliced);
+        wall->SetSize(wallSize);
+        wall->gameObject().SetActive(false);
+        (left ? parts.cameraController->wallLeft : parts.cameraController->wallRight) = &wall->gameObject();
+    }
+}
+
+void BuildBoard(MainGameParts& parts, const SceneSettings& s) {
+    parts.boardObject = engine::Object::Create("Board");
+    parts.mover = parts.boardObject->AddComponent<MapMoverController>();
+    parts.mover->cameraController = parts.cameraController;
+    parts.mover->minDuration = s.Float("mapMover.minDuration", 0.25f);
+    parts.mover->maxDuration = s.Float("mapMover.maxDuration", 0.5f);
+    parts.mover->durationFlyingCam = s.Float("mapMover.durationFlyingCam", 0.75f);
+    parts.registry->mapMoverController = parts.mover;
+
+    parts.board = parts.boardObject->AddComponent<GameController>();
+    parts.board->bubbleManager = &Catalogue();
+    parts.registry->gameController = parts.board;
+    if (LevelSourceOverride()) parts.board->levelSource = LevelSourceOverride();
+    if (auto* pool = engine::Object::FindObjectOfType<PoolObj>(true)) pool->ItemParent = &parts.boardObject->transform();
+
+    engine::SpriteRenderer* line = SpriteObject("LineTop", s.String("board.lineTopSprite", ""),
+                                                {5.5f, GameDefine::LINE_TOP_BASE, 0}, &parts.boardObject->transform());
+    parts.board->lineTop = &line->transform();
+}
+
+void BuildFloor(MainGameParts& parts, const SceneSettings& s) {
+    // Falling bubbles bounce on the floor, sink through it and are taken back below it.
+    const engine::Vector2 size = s.Vec2("floor.size", {14, 0.4f});
+    parts.bottomCollider = engine::Object::Create("BottomCollider");
+    parts.bottomCollider->SetTag(GameDefine::LAYER_BOTTOM_COLLIDER);
+    parts.bottomCollider->SetLayer(engine::LayerMask::NameToLayer(GameDefine::LAYER_BOTTOM_COLLIDER));
+    parts.bottomCollider->transform().SetPosition({5.5f, s.Float("floor.y", -4.1f), 0});
+    parts.bottomCollider->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    parts.bottomCollider->SetActive(false);  // on once the opening pan is over
+    parts.mover->bottomCollider = parts.bottomCollider;
+
+    engine::Object* under = engine::Object::Create("UnderBottomCollider");
+    under->SetTag(GameDefine::LAYER_UNDER_BOTTOM_COLLIDER);
+    under->SetLayer(engine::LayerMask::NameToLayer(GameDefine::LAYER_UNDER_BOTTOM_COLLIDER));
+    under->transform().SetPosition({5.5f, s.Float("floor.underY", -6.5f), 0});
+    auto* trigger = under->AddComponent<engine::BoxCollider2D>();
+    trigger->SetSize({size.x * 2, 1});
+    trigger->SetTrigger(true);
+}
+
+void BuildLauncher(MainGameParts& parts, engine::Scene& scene, const SceneSettings& s) {
+    LauncherPrefab::Parts launcher = LauncherPrefab::Create(&scene, s.Vec2("gun.position", {5.5f, -3.3f}));
+    GunController* gun = launcher.gun;
+    gun->cam = parts.camera;
+    gun->dotCount = s.Int("gun.dotCount", gun->dotCount);
+    gun->dotDistance = s.Float("gun.dotDistance", gun->dotDistance);
+    gun->dotSpeed = s.Float("gun.dotSpeed", gun->dotSpeed);
+    gun->maxAnlge = s.Float("gun.maxAngle", gun->maxAnlge);
+    gun->gunUIPosOffset = s.Vec2("gun.gunUIPosOffset", gun->gunUIPosOffset);
+    gun->colorTextNormal = s.Color("gun.colorTextNormal", gun->colorTextNormal);
+    gun->colorTextWarning = s.Color("gun.colorTextWarning", gun->colorTextWarning);
+    Bullet* bullet = launcher.bullet;
+    bullet->speed = s.Float("bullet.speed", bullet->speed);
+    bullet->bunlletForce = s.Float("bullet.bunlletForce", bullet->bunlletForce);
+    bullet->gForce = s.Float("bullet.gForce", bullet->gForce);
+    bullet->unit = s.Float("bullet.unit", bullet->unit);
+    parts.registry->gunController = gun;
+    parts.registry->bullet = bullet;
+    parts.cameraController->tfGun = &launcher.launcher->transform();
+    parts.launcher = launcher;
+}
+
+void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
+    parts.top = MainGameUi::BuildTopBar(s, parts.camera);
+    parts.top->bubbleManager = &Catalogue();
+    ResultPanel* panel = MainGameUi::BuildResultPanel(s);
+    parts.flow = panel->gameObject().AddComponent<PlainLevelFlow>();
+    parts.flow->panel = panel;
+    parts.flow->startDelay = s.Float("flow.startDelay", 1.5f);
+}
+
+void AddAutoplay(MainGameParts& parts) {
+    if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled()) return;
+    engine::Object* autoplayObj = engine::Object::Create("Autoplay");
+    if (autoplay::TurnReport::Enabled()) {
+        auto* observer = autoplayObj->AddComponent<autoplay::TurnObserver>();
+        PlainLevelFlow* flow = parts.flow;
+        observer->levelEnded = [flow] { return flow->Ended(); };
+        observer->levelWon = [flow] { return flow->Won(); };
+        observer->levelError = [flow] { return flow->Error(); };
+        observer->level = hexpop::PlayerData::CurrentLevel();
+    }
+    if (autoplay::Bot::IsAttached()) autoplayObj->AddComponent<autoplay::Bot>();
+}
+
+}  // namespace
+
+void MainGameScene::SetLevelSource(LevelSource source) { LevelSourceOverride() = std::move(source); }
+
+void MainGameScene::Register() {
+    DefineLayers();
+    engine::SceneManager::Register(GameManager::SCENE_MAINSCENE, [](engine::Scene& scene) { Build(scene); });
+}
+
+void MainGameScene::Build(engine::Scene& scene) { Build(scene, SceneSettings::Load("Scenes/MainGame")); }
+
+void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
+    MainGameParts parts;
+    // Creation order is the order of Awake: the registry first, then what registers in it.
+    BuildRegistryAndPools(parts);
+    BuildCamera(parts, settings);
+    BuildThemeAndWalls(parts, settings);
+    BuildBoard(parts, settings);
+    BuildFloor(parts, settings);
+    BuildLauncher(parts, scene, settings);
+    BuildInterface(parts, settings);
+    MainGameLinks::Connect(parts);
+    AddAutoplay(parts);
+}
+
+}  // namespace hexpop

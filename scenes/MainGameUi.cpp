@@ -1,0 +1,135 @@
+#include "scenes/MainGameUi.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneSettings.h"
+#include "ui/ResultPanel.h"
+#include "ui/UITopController.h"
+
+namespace hexpop {
+namespace {
+
+constexpr engine::Vector2 kReference{720, 1280};
+
+engine::RectTransform* Element(const std::string& name, engine::Transform* parent) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    return o->AddComponent<engine::RectTransform>();
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, int fontSize, engine::Color color,
+                    const std::string& text = "") {
+    engine::RectTransform* rt = Element(name, parent);
+    rt->Stretch();
+    auto* label = rt->gameObject().AddComponent<engine::Text>(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetFont(engine::Fonts::kDefaultBold);
+    return label;
+}
+
+engine::Button* MakeButton(const SceneSettings& s, const std::string& key, const std::string& caption,
+                           engine::Transform* parent, engine::Vector2 fallbackPos) {
+    engine::RectTransform* rt = Element(caption + "Button", parent);
+    rt->Place({0.5f, 0.5f}, s.Vec2("ui.result." + key + "Position", fallbackPos),
+              s.Vec2("ui.result.buttonSize", {220, 84}));
+    auto* image = rt->gameObject().AddComponent<engine::Image>();
+    image->SetSprite(engine::SpriteLibrary::Find(s.String("ui.result.buttonSprite", "Sprites/UI/button_normal")));
+    image->SetType(engine::ImageType::Sliced);
+    image->SetColor(s.Color("ui.result." + key + "Color", {0.35f, 0.75f, 0.4f, 1}));
+    auto* button = rt->gameObject().AddComponent<engine::Button>();
+    Label(caption + "Label", &rt->transform(), 40, engine::Color::White(), caption);
+    return button;
+}
+
+}  // namespace
+
+UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera* camera) {
+    engine::Object* canvasObj = engine::Object::Create("TopCanvas");
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(s.Float("ui.planeDistance", 5));
+    canvas->SetReferenceResolution(kReference);
+    canvas->SetSortingLayerName("UI");
+    canvasObj->AddComponent<engine::RectTransform>();
+
+    engine::RectTransform* bar = Element("TopBar", &canvasObj->transform());
+    const float barHeight = s.Float("ui.topBar.height", 150);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({0, barHeight});
+    bar->SetAnchoredPosition({0, 0});
+    auto* barImage = bar->gameObject().AddComponent<engine::Image>();
+    barImage->SetSprite(engine::SpriteLibrary::Find(s.String("ui.topBar.sprite", "Sprites/UI/topbar_bg")));
+    barImage->SetColor(s.Color("ui.topBar.color", {0.16f, 0.22f, 0.42f, 0.92f}));
+
+    engine::RectTransform* goal = Element("Goal", &bar->transform());
+    goal->Place({0.5f, 0.5f}, s.Vec2("ui.topBar.goalPosition", {-60, -6}), s.Vec2("ui.topBar.goalSize", {96, 96}));
+    auto* icon = goal->gameObject().AddComponent<engine::Image>();
+    icon->SetPreserveAspect(true);
+
+    engine::RectTransform* count = Element("GoalCount", &bar->transform());
+    count->Place({0.5f, 0.5f}, s.Vec2("ui.topBar.countPosition", {50, -6}), s.Vec2("ui.topBar.countSize", {140, 90}));
+    auto* countText = count->gameObject().AddComponent<engine::Text>("0");
+    countText->SetFontSize(s.Int("ui.topBar.countFontSize", 60));
+    countText->SetFont(engine::Fonts::kDefaultBold);
+
+    auto* top = canvasObj->AddComponent<UITopController>();
+    top->targetIcon = icon;
+    top->canvas = canvas;
+    top->targetTr = &goal->transform();
+    top->targetAnim = &goal->transform();
+    top->targetCountTxt = [countText, alive = countText->Watch()](const std::string& text) {
+        if (!alive.expired()) countText->SetText(text);
+    };
+    return top;
+}
+
+ResultPanel* MainGameUi::BuildResultPanel(const SceneSettings& s) {
+    engine::EventSystem::Install();
+    engine::Object* canvasObj = engine::Object::Create("ResultCanvas");
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(kReference);
+    canvasObj->AddComponent<engine::RectTransform>();
+
+    engine::RectTransform* root = Element("ResultRoot", &canvasObj->transform());
+    root->Stretch();
+    auto* dim = root->gameObject().AddComponent<engine::Image>();
+    dim->SetColor(s.Color("ui.result.dimColor", {0, 0, 0, 0.6f}));  // takes presses meant for the board
+
+    engine::RectTransform* box = Element("Box", &root->transform());
+    box->Place({0.5f, 0.5f}, {0, 0}, s.Vec2("ui.result.size", {600, 520}));
+    auto* boxImage = box->gameObject().AddComponent<engine::Image>();
+    boxImage->SetSprite(engine::SpriteLibrary::Find(s.String("ui.result.panelSprite", "Sprites/UI/panel")));
+    boxImage->SetType(engine::ImageType::Sliced);
+    boxImage->SetColor(s.Color("ui.result.panelColor", {0.97f, 0.95f, 0.9f, 1}));
+
+    engine::RectTransform* titleBox = Element("Title", &box->transform());
+    titleBox->Place({0.5f, 1}, {0, -90}, {560, 100});
+    auto* title = titleBox->gameObject().AddComponent<engine::Text>();
+    title->SetFontSize(44);
+    title->SetFont(engine::Fonts::kDefaultBold);
+    title->SetColor(s.Color("ui.result.titleColor", {0.2f, 0.25f, 0.45f, 1}));
+
+    engine::RectTransform* messageBox = Element("Message", &box->transform());
+    messageBox->Place({0.5f, 0.5f}, {0, 20}, {540, 160});
+    auto* message = messageBox->gameObject().AddComponent<engine::Text>();
+    message->SetFontSize(30);
+    message->SetColor(s.Color("ui.result.textColor", {0.25f, 0.25f, 0.3f, 1}));
+
+    auto* panel = canvasObj->AddComponent<ResultPanel>();
+    panel->root = &root->gameObject();
+    panel->title = title;
+    panel->message = message;
+    panel->retryBtn = MakeButton(s, "retry", "Retry", &box->transform(), {-140, -170});
+    panel->nextBtn = MakeButton(s, "next", "Next", &box->transform(), {140, -170});
+    return panel;
+}
+
+}  // namespace hexpop

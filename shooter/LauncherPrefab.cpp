@@ -1,0 +1,170 @@
+#include "shooter/LauncherPrefab.h"
+
+#include <cctype>
+#include <initializer_list>
+#include <string>
+
+#include "board/GameController.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "foundation/EnumNames.h"
+#include "shooter/Bullet.h"
+#include "shooter/BulletPreload.h"
+#include "shooter/GunController.h"
+#include "shooter/SwapMotion.h"
+
+namespace hexpop {
+
+namespace {
+
+// The dots are small bubbles of the shot's colour: the catalogue's picture of the colour
+// when the art has it under that name, else the art's own bubble of that colour.
+std::string FirstExisting(std::initializer_list<std::string> paths) {
+    for (const std::string& p : paths) {
+        if (engine::SpriteLibrary::Find(p)) return p;
+    }
+    return *paths.begin();
+}
+
+std::string DotSprite(BubbleColor colour) {
+    std::string name = std::string(ToString(colour));
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return FirstExisting({"Sprites/Bubbles/normal_" + name, "Sprites/Bubbles/bubble_" + name});
+}
+
+constexpr float kDotImageScale = 0.2f;
+
+engine::SpriteRenderer* AddSprite(engine::Object& o, const char* path, const char* layer, int order) {
+    auto* r = o.AddComponent<engine::SpriteRenderer>();
+    if (path) r->SetSprite(engine::SpriteLibrary::Load(path));
+    r->SetSortingLayerName(layer);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+}  // namespace
+
+std::vector<InputObj> LauncherPrefab::PoolSetUps(engine::Scene& templates) {
+    std::vector<InputObj> setUps;
+    engine::Object* dot = engine::Object::Create("GunDot", &templates);
+    engine::Object* image = engine::Object::Create("image", &dot->transform());
+    image->transform().SetLocalScale({kDotImageScale, kDotImageScale, 1.0f});
+    AddSprite(*image, nullptr, "Default", 15);
+    setUps.push_back({PoolItem::GunDot, dot, 0, true, true});
+    const struct {
+        PoolItem kind;
+        const char* name;
+        engine::Color colour;
+    } numbers[] = {
+        {PoolItem::NumberNegative, "NumberNegative", {1.0f, 0.35f, 0.3f, 1.0f}},
+        {PoolItem::NumberPositive, "NumberPositive", {0.45f, 1.0f, 0.45f, 1.0f}},
+        {PoolItem::NumberNegative3, "NumberNegative3", {1.0f, 0.35f, 0.3f, 1.0f}},
+        {PoolItem::NumberPositive3, "NumberPositive3", {0.45f, 1.0f, 0.45f, 1.0f}},
+    };
+    for (const auto& n : numbers) {
+        engine::Object* o = engine::Object::Create(n.name, &templates);
+        auto* text = o->AddComponent<engine::TextRenderer>();
+        text->SetFontSize(56);
+        text->SetColor(n.colour);
+        text->SetSortingLayerName("Effect");
+        text->SetSortingOrder(5);
+        setUps.push_back({n.kind, o, 2, true, true});
+    }
+    engine::Object* fly = engine::Object::Create("BombPoisonFly", &templates);
+    AddSprite(*fly, "Sprites/Effects/particle_spark", "Effect", 5);
+    setUps.push_back({PoolItem::BombPoisonFly, fly, 0, true, true});
+    return setUps;
+}
+
+LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vector2 gunPosition) {
+    Parts p;
+    p.launcher = engine::Object::Create("Launcher", scene);
+    p.launcher->transform().SetPosition({gunPosition.x, gunPosition.y, 0.0f});
+    engine::Object* base = engine::Object::Create("LauncherBase", &p.launcher->transform());
+    base->transform().SetLocalPosition({0.0f, -0.35f, 0.1f});
+    AddSprite(*base, "Sprites/Launcher/launcher_base", "Default", 20);
+
+    // The loaded bubble rests at the top of the swap circle, the preview at -230 degrees.
+    const engine::Vector2 bulletRest = SwapMotion::OnCircle({}, 0.0f);
+    const engine::Vector2 previewRest = SwapMotion::OnCircle({}, SwapMotion::kEndDegrees * engine::math::kDeg2Rad);
+
+    engine::Object* bulletObject = engine::Object::Create("Bullet", &p.launcher->transform());
+    bulletObject->transform().SetLocalPosition({bulletRest.x, bulletRest.y, -0.1f});
+    auto* body = bulletObject->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* trigger = bulletObject->AddComponent<engine::CircleCollider2D>();
+    trigger->SetRadius(0.35f);
+    trigger->SetTrigger(true);
+    p.bullet = bulletObject->AddComponent<Bullet>();
+    p.bullet->bulletRender = AddSprite(*bulletObject, nullptr, "Default", 22);
+    p.bullet->bulletCol = trigger;
+    engine::Object* ring = engine::Object::Create("Ring", &bulletObject->transform());
+    ring->transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    auto* ringRender = AddSprite(*ring, "Sprites/Launcher/landing_ring", "Default", 23);
+    ringRender->SetAlpha(0.0f);
+    p.bullet->magicCircles.push_back(ringRender);
+    for (auto& path : p.bullet->magicCirclesSpr) path = "Sprites/Launcher/landing_ring";
+
+    engine::Object* previewObject = engine::Object::Create("Preview", &p.launcher->transform());
+    previewObject->transform().SetLocalPosition({previewRest.x, previewRest.y, -0.1f});
+    p.preload = previewObject->AddComponent<BulletPreload>();
+    p.preload->bulletRender = AddSprite(*previewObject, nullptr, "Default", 22);
+    previewObject->transform().SetLocalScale(p.preload->scale);
+
+    p.marker = engine::Object::Create("TargetGhost", scene);
+    auto* ghost = AddSprite(*p.marker, "Sprites/Bubbles/bubble_glass", "Default", 5);
+    ghost->SetAlpha(0.7f);
+    p.marker->SetActive(false);
+    p.bullet->bulletTarget = &p.marker->transform();
+
+    p.counter = engine::Object::Create("MoveCounter", &p.launcher->transform());
+    p.counter->transform().SetLocalPosition({-1.9f, -0.45f, -0.1f});
+    auto* text = p.counter->AddComponent<engine::TextRenderer>();
+    text->SetFontSize(60);
+    text->SetSortingOrder(30);
+
+    p.gun = p.launcher->AddComponent<GunController>();
+    p.gun->bullet = p.bullet;
+    p.gun->bulletPreload = p.preload;
+    p.gun->bulletTr = &bulletObject->transform();
+    p.gun->bulletPreloadTr = &previewObject->transform();
+    p.gun->circle = &p.launcher->transform();
+    p.gun->txtNumberShoot = text;
+    DotData normal;
+    normal.type = DotType::Normal;
+    for (int c = 0; c < kRealColorCount; ++c) normal.listSprite.push_back(DotSprite(static_cast<BubbleColor>(c)));
+    DotData special;
+    special.type = DotType::Special;
+    special.listSprite.push_back(FirstExisting({"Sprites/Bubbles/bubble_rainbow", "Sprites/Launcher/aim_dot"}));
+    p.gun->dotDatas = {normal, special};
+    p.bullet->gunCtr = p.gun;
+    p.preload->gunCtr = p.gun;
+    return p;
+}
+
+void LauncherPrefab::Link(GameController& board, const Parts& parts) {
+    Bullet* bullet = parts.bullet;
+    GunController* gun = parts.gun;
+    BulletPreload* preload = parts.preload;
+    bullet->gameCtr = &board;
+    gun->gameCtr = &board;
+    preload->gameCtr = &board;
+    if (board.bubbleManager) {
+        bullet->bubbleManager = board.bubbleManager;
+        preload->bubbleManager = board.bubbleManager;
+    }
+    BoardLinks& links = board.links;
+    links.loadFirstShot = [bullet](BubbleColor colour) { bullet->CheckLiveOnStart(colour); };
+    links.pushAroundCell = [bullet](Vec2 cell, engine::Vector2 direction) { bullet->AddForce(cell, direction); };
+    links.resetLoadedShotType = [bullet] { bullet->type = BulletType::Normal; };
+    links.isLoadedShotNormal = [bullet] { return bullet->type == BulletType::Normal; };
+    links.prepareNextShot = [bullet] { bullet->UpdateNewBullet(); };
+    links.resetGunForEndGame = [gun] { gun->ResetDirectLineFinishGame(); };
+}
+
+}  // namespace hexpop

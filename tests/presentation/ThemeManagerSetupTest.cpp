@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "presentation/ThemeManager.h"
+#include "tests/engine/core/CoreTestSupport.h"
+#include "tests/helpers/LogCapture.h"
+
+namespace {
+
+using engine::Object;
+using hexpop::ModeGame;
+using hexpop::ThemeManager;
+
+struct ThemeSetupTest : ::testing::Test {
+    coretest::RuntimeReset reset;
+    ThemeManager* theme = nullptr;
+    engine::SpriteRenderer* bg = nullptr;
+    Object* collect[5] = {};
+
+    void SetUp() override {
+        engine::SpriteLibrary::Clear();
+        theme = Object::Create("Theme")->AddComponent<ThemeManager>();
+        bg = Object::Create("Background")->AddComponent<engine::SpriteRenderer>();
+        theme->backgroundImg = bg;
+        for (int i = 0; i < 5; ++i) {
+            collect[i] = Object::Create("Collect" + std::to_string(i));
+            theme->collectModeObjs.push_back(collect[i]);
+        }
+        for (int i = 0; i < 15; ++i) theme->topBgColors.push_back({i / 15.0f, 0.5f, 0.5f, 1});
+    }
+    void TearDown() override { engine::SpriteLibrary::Clear(); }
+};
+
+TEST_F(ThemeSetupTest, ChapterDecorationAndColourFollowTheLevel) {
+    theme->SetupTheme(ModeGame::ClearAllBubbles, 30);
+    EXPECT_EQ(theme->chapterIndex, 1);
+    for (Object* o : collect) EXPECT_FALSE(o->activeSelf());  // only buddy levels show it
+    EXPECT_EQ(theme->winBGColor, theme->topBgColors[3 * 1 + 2]);
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 45);
+    EXPECT_TRUE(collect[2]->activeSelf());
+    EXPECT_FALSE(collect[1]->activeSelf());
+}
+
+TEST_F(ThemeSetupTest, AMissingBackgroundFallsBackToTheShippedPictureThenToThePlaceholder) {
+    engine::SpritePtr picture = engine::Sprite::FromTexture(engine::Texture::Create(4, 4, "beach"));
+    engine::SpriteLibrary::Register("Test/beach", picture);
+    theme->fallbackBackgrounds = {"Test/beach"};
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 3);
+    EXPECT_EQ(theme->ShownBackground(), "Test/beach");
+    EXPECT_EQ(bg->sprite(), picture);
+
+    test::LogCapture log;
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 30);  // chapter 1 has neither
+    EXPECT_TRUE(theme->ShownBackground().empty());
+    ASSERT_TRUE(bg->sprite());  // the visible placeholder, never nothing
+    EXPECT_NE(bg->sprite(), picture);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "foundation/GameDefine.h"
+#include "presentation/CameraController.h"
+#include "tests/helpers/LogCapture.h"
+#include "tests/scenes/SceneTestSupport.h"
+#include "ui/MapMoverController.h"
+#include "ui/PlainLevelFlow.h"
+#include "ui/ResultPanel.h"
+#include "ui/UITopController.h"
+
+namespace {
+
+using hexpop::GameState;
+using hexpop::State;
+using scenetest::MainGameScene;
+
+TEST(MainGameSceneTest, BuildsTheBoardFromTheLevelAndStartsThePlay) {
+    MainGameScene scene;
+    scene.Load("three_match");
+    auto* board = MainGameScene::Board();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(board->levelLoaded());
+    EXPECT_EQ(board->row, 2);  // one level row plus the empty one below
+    EXPECT_TRUE(board->At(0, 0));
+    EXPECT_TRUE(board->At(0, 10));
+    EXPECT_FALSE(board->At(0, 2));
+    EXPECT_EQ(GameState::state, State::Waiting);
+    auto* top = MainGameScene::Find<hexpop::UITopController>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->ShownCount(), 6);  // clear mode: every placed bubble
+    // The opening needs no pan for a short field; the level starts after the start delay.
+    int frames = MainGameScene::RunUntilIngame();
+    EXPECT_GT(frames, 60);
+    EXPECT_LT(frames, 140);
+    EXPECT_FALSE(MainGameScene::Find<hexpop::ResultPanel>()->IsShown());
+}
+
+TEST(MainGameSceneTest, ATallFieldOpensWithThePanDownToTheLowestRows) {
+    MainGameScene scene;
+    scene.Load("tall_30");
+    auto* mover = MainGameScene::Find<hexpop::MapMoverController>();
+    ASSERT_TRUE(mover);
+    // 30 rows: the lowest row (29) is kept at row MAX_BOTTOM_VIEW_ROW - 1.
+    EXPECT_EQ(mover->moveCount, 29 - (hexpop::GameDefine::MAX_BOTTOM_VIEW_ROW - 1));
+    auto* camera = MainGameScene::Find<hexpop::CameraController>()->GameCam();
+    const float start = camera->transform().position().y;
+    EXPECT_GT(start, 5.6f + 10);
+    MainGameScene::RunUntilIngame();
+    EXPECT_NEAR(camera->transform().position().y, 5.6f, 1e-3f);
+}
+
+TEST(MainGameSceneTest, ARejectedLevelShowsWhyAndLeavesTheProfileAlone) {
+    MainGameScene scene;
+    hexpop::PlayerData::SetCurrentLevel(1);
+    int writes = 0;
+    engine::Prefs::Use(std::make_unique<scenetest::CountingStore>(&writes));
+    hexpop::PlayerData::SetCurrentLevel(1);
+    writes = 0;
+    test::LogCapture log;
+    hexpop::MainGameScene::SetLevelSource(
+        [](int, std::string* error) { return scenetest::LoadSceneFixture("bad_cell", error); });
+    engine::SceneManager::LoadScene("MainGame");
+    engine::Runtime::RunFrames(120);
+    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_NE(panel->ShownMessage().find("outside the grid"), std::string::npos);
+    bool logged = false;
+    for (const auto& line : log.errors) logged = logged || line.find("outside the grid") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(writes, 0);
+    EXPECT_NE(GameState::state, State::Ingame);
+    EXPECT_FALSE(MainGameScene::Board()->gameObject().activeSelf());
+}
+
+}  // namespace
