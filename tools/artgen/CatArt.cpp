@@ -49,12 +49,19 @@ Canvas Head(const Fur& fur) {
     return art;
 }
 
-constexpr float kHatRoom = 40.0f;
+// The head on a taller picture with `room` pixels above it for headwear; `centre`
+// is where the face sits, which becomes the sprite's pivot.
+Canvas HeadWithRoomAbove(int room, const Fur& fur, Vector2& centre) {
+    const Canvas plain = PartCanvas(0.6f, 0.5f);
+    Canvas art(plain.Width(), plain.Height() + room);
+    centre = {art.Width() * 0.5f, art.Height() - plain.Height() * 0.5f};
+    PaintHead(art, centre, fur);
+    return art;
+}
 
 Canvas WitchHead(Vector2& pinned) {
-    Canvas art(PartCanvas(0.6f, 0.5f).Width(), PartCanvas(0.6f, 0.5f).Height() + static_cast<int>(kHatRoom));
-    const Vector2 c{art.Width() * 0.5f, art.Height() - PartCanvas(0.6f, 0.5f).Height() * 0.5f};
-    PaintHead(art, c, kBlack);
+    Canvas art = HeadWithRoomAbove(40, kBlack, pinned);
+    const Vector2 c = pinned;
     // Pointed hat with a bent tip, a gold band and a buckle.
     const Fur hat{Rgb(0x7A3AC8), Rgb(0x1E0848), Rgb(0x14062E)};
     Shape cone = Shape::Polygon({{c.x - 17, c.y - 18}, {c.x - 2, c.y - 52}, {c.x + 6, c.y - 60}, {c.x + 18, c.y - 56}, {c.x + 8, c.y - 48},
@@ -68,16 +75,12 @@ Canvas WitchHead(Vector2& pinned) {
     art.Fill(Shape::RoundedRect({c.x - 4, c.y - 28, c.x + 4, c.y - 20}, 1.5f).Subtract(Shape::RoundedRect({c.x - 2, c.y - 26, c.x + 2, c.y - 22}, 0)),
              Rgb(0xFFE07A));
     art.Fill(Shape::Star({c.x + 12, c.y - 50}, 4, 1.2f, 4), Color{1.0f, 0.95f, 0.6f, 0.95f});
-    pinned = c;
     return art;
 }
 
-constexpr float kCrownRoom = 20.0f;
-
 Canvas CrownHead(Vector2& pinned) {
-    Canvas art(PartCanvas(0.6f, 0.5f).Width(), PartCanvas(0.6f, 0.5f).Height() + static_cast<int>(kCrownRoom));
-    const Vector2 c{art.Width() * 0.5f, art.Height() - PartCanvas(0.6f, 0.5f).Height() * 0.5f};
-    PaintHead(art, c, kGinger);
+    Canvas art = HeadWithRoomAbove(20, kGinger, pinned);
+    const Vector2 c = pinned;
     // A small golden crown sitting between the ears.
     const float base = c.y - 16;
     Shape crown = Shape::Polygon({{c.x - 14, base}, {c.x - 16, base - 16}, {c.x - 8, base - 8}, {c.x, base - 20}, {c.x + 8, base - 8},
@@ -88,24 +91,6 @@ Canvas CrownHead(Vector2& pinned) {
     for (auto [x, y, col] : {std::tuple{-16.0f, -16.0f, 0xFF5A8Au}, std::tuple{0.0f, -20.0f, 0x5AC8FFu}, std::tuple{16.0f, -16.0f, 0xFF5A8Au}})
         art.Fill(Shape::Circle({c.x + x, base + y}, 2.6f), Rgb(col));
     art.Fill(Shape::Circle({c.x, base - 5}, 3), Rgb(0xE0283A));
-    pinned = c;
-    return art;
-}
-
-Canvas Ear(const Fur& fur) {
-    Canvas art = PartCanvas(0.22f, 0.24f);
-    const float w = static_cast<float>(art.Width()), h = static_cast<float>(art.Height());
-    Shape ear = Shape::Polygon({{3, h - 3}, {w * 0.5f, 3}, {w - 3, h - 3}}).Grown(-2).Grown(2);
-    PaintFurShape(art, ear, {w * 0.5f, h * 0.6f}, 14, fur);
-    art.Fill(Shape::Polygon({{7, h - 5}, {w * 0.5f, 9}, {w - 7, h - 5}}).Grown(-1).Grown(1), Rgb(0xFF9AA8));
-    return art;
-}
-
-Canvas Eyes() {
-    Canvas art = PartCanvas(0.42f, 0.17f);
-    const float cy = art.Height() * 0.5f, cx = art.Width() * 0.5f;
-    PaintEye(art, {cx - 10, cy}, 7, Rgb(0x3A7BD5));
-    PaintEye(art, {cx + 10, cy}, 7, Rgb(0x3A7BD5));
     return art;
 }
 
@@ -150,8 +135,8 @@ void CatArt::Generate(SpriteOutput& out) {
     out.Add(CharacterSprite("head_witch", kFolder, witch, pinned), witch);
     Canvas crown = CrownHead(pinned);
     out.Add(CharacterSprite("head_crown", kFolder, crown, pinned), crown);
-    out.Add(CharacterSprite("ear", kFolder), Ear(kGinger));
-    out.Add(CharacterSprite("eyes", kFolder), Eyes());
+    out.Add(CharacterSprite("ear", kFolder), PointedEar(0.22f, 0.24f, kGinger, Rgb(0xFF9AA8), 7.0f));
+    out.Add(CharacterSprite("eyes", kFolder), EyePair(0.42f, 0.17f, 10, 7, Rgb(0x3A7BD5)));
     out.Add(CharacterSprite("arm", kFolder), Arm(kGinger));
     out.Add(CharacterSprite("leg", kFolder), Leg(kGinger));
     out.Add(CharacterSprite("tail", kFolder), Tail(kGinger));

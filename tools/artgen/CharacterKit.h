@@ -20,6 +20,11 @@ SpriteInfo CharacterSprite(const char* name, const char* folder);
 // with a dark outline round it.
 void PaintFurShape(Canvas& art, const Shape& shape, Vector2 centre, float radius, const Fur& fur);
 
+// A pointed ear with a pink inside, its base along the bottom of the picture.
+Canvas PointedEar(float widthUnits, float heightUnits, const Fur& fur, Color inner, float innerInset);
+// Both eyes of a face on one picture, `spacing` pixels from the middle each.
+Canvas EyePair(float widthUnits, float heightUnits, float spacing, float radius, Color iris);
+
 // The small canvas every part is drawn on, a little larger than the part so the
 // outline and anti-aliasing never touch the edge.
 Canvas PartCanvas(float widthUnits, float heightUnits);

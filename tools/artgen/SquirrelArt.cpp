@@ -45,21 +45,10 @@ Canvas Head(const Fur& fur) {
 }
 
 Canvas Ear(const Fur& fur) {
-    Canvas art = PartCanvas(0.17f, 0.2f);
-    const float w = static_cast<float>(art.Width()), h = static_cast<float>(art.Height());
-    Shape ear = Shape::Polygon({{3, h - 3}, {w * 0.5f, 3}, {w - 3, h - 3}}).Grown(-2).Grown(2);
-    PaintFurShape(art, ear, {w * 0.5f, h * 0.6f}, 12, fur);
-    art.Fill(Shape::Polygon({{6.5f, h - 4}, {w * 0.5f, 9}, {w - 6.5f, h - 4}}).Grown(-1).Grown(1), Rgb(0xF8B8A0));
+    Canvas art = PointedEar(0.17f, 0.2f, fur, Rgb(0xF8B8A0), 6.5f);
     // Tuft at the tip.
+    const float w = static_cast<float>(art.Width());
     for (float dx : {-2.0f, 0.0f, 2.0f}) art.Fill(Shape::Segment({w * 0.5f, 6}, {w * 0.5f + dx, 1.5f}, 1.4f), fur.shadow);
-    return art;
-}
-
-Canvas Eyes() {
-    Canvas art = PartCanvas(0.38f, 0.16f);
-    const float cy = art.Height() * 0.5f, cx = art.Width() * 0.5f;
-    PaintEye(art, {cx - 9, cy}, 6.5f, Rgb(0x6A3A1A));
-    PaintEye(art, {cx + 9, cy}, 6.5f, Rgb(0x6A3A1A));
     return art;
 }
 
@@ -118,7 +107,7 @@ void SquirrelArt::Generate(SpriteOutput& out) {
     out.Add(CharacterSprite("tail", kFolder), Tail(kChestnut));
     out.Add(CharacterSprite("tail_red", kFolder), Tail(kRed));
     out.Add(CharacterSprite("ear", kFolder), Ear(kChestnut));
-    out.Add(CharacterSprite("eyes", kFolder), Eyes());
+    out.Add(CharacterSprite("eyes", kFolder), EyePair(0.38f, 0.16f, 9, 6.5f, Rgb(0x6A3A1A)));
     out.Add(CharacterSprite("paw", kFolder), Paw(kChestnut));
     out.Add(CharacterSprite("legs", kFolder), Legs(kChestnut));
 }
