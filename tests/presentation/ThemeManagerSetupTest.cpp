@@ -4,9 +4,11 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "presentation/ThemeManager.h"
 #include "tests/engine/core/CoreTestSupport.h"
 #include "tests/helpers/LogCapture.h"
+#include "tests/helpers/TempDir.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ TEST_F(ThemeSetupTest, ChapterDecorationAndColourFollowTheLevel) {
 }
 
 TEST_F(ThemeSetupTest, AMissingBackgroundFallsBackToTheShippedPictureThenToThePlaceholder) {
+    // The game ships every chapter background; a resource folder without them stands in
+    // for a broken install.
+    test::TempDir empty;
+    const std::filesystem::path savedRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(empty.Path());
+    struct RestoreRoot {
+        std::filesystem::path root;
+        ~RestoreRoot() { engine::Resources::SetRoot(root); }
+    } restore{savedRoot};
     engine::SpritePtr picture = engine::Sprite::FromTexture(engine::Texture::Create(4, 4, "beach"));
     engine::SpriteLibrary::Register("Test/beach", picture);
     theme->fallbackBackgrounds = {"Test/beach"};

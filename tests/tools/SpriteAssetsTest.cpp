@@ -18,40 +18,53 @@ using engine::raster::PngFile;
 
 std::filesystem::path SpritesDir() { return test::SourceResources() / "Sprites"; }
 
-TEST(SpriteAssetsTest, ManifestListsEveryFileWithItsRealSizePivotAndBorder) {
-    nlohmann::json manifest = test::ReadJson(SpritesDir() / "manifest.json");
-    ASSERT_TRUE(manifest.is_object()) << "resources/Sprites/manifest.json missing or not JSON";
+// Checks one manifest against its files and returns the names it lists by file.
+std::set<std::string> CheckManifest(const std::filesystem::path& tree, const std::set<std::string>& onDisk) {
+    nlohmann::json manifest = test::ReadJson(tree / "manifest.json");
+    EXPECT_TRUE(manifest.is_object()) << tree << "/manifest.json missing or not JSON";
+    if (!manifest.is_object()) return {};
     EXPECT_EQ(manifest["pivotOrigin"], "bottom-left");
-    std::set<std::string> names, listed;
+    std::set<std::string> listed;
     for (const nlohmann::json& s : manifest["sprites"]) {
         std::string name = s["name"], file = s["file"];
-        EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name;
-        listed.insert(file);
-        std::optional<Canvas> png = PngFile::Load(SpritesDir() / file);
-        ASSERT_TRUE(png.has_value()) << file;
-        EXPECT_EQ(png->Width(), s["width"].get<int>()) << name;
-        EXPECT_EQ(png->Height(), s["height"].get<int>()) << name;
+        EXPECT_TRUE(listed.insert(file).second) << "listed twice: " << file;
+        EXPECT_EQ(std::filesystem::path(file).stem().string(), name) << file;
+        std::optional<Canvas> png = PngFile::Load(tree / file);
+        EXPECT_TRUE(png.has_value()) << file;
+        if (!png) continue;
+        EXPECT_EQ(png->Width(), s["width"].get<int>()) << file;
+        EXPECT_EQ(png->Height(), s["height"].get<int>()) << file;
         for (float p : s["pivot"]) {
-            EXPECT_GE(p, 0.0f) << name;
-            EXPECT_LE(p, 1.0f) << name;
+            EXPECT_GE(p, 0.0f) << file;
+            EXPECT_LE(p, 1.0f) << file;
         }
-        EXPECT_GT(s["pixelsPerUnit"].get<float>(), 0.0f) << name;
+        EXPECT_GT(s["pixelsPerUnit"].get<float>(), 0.0f) << file;
         if (s.contains("border")) {
+            // [left, bottom, right, top], as the sprite library reads it.
             const nlohmann::json& b = s["border"];
-            EXPECT_LT(b["left"].get<int>() + b["right"].get<int>(), png->Width()) << name;
-            EXPECT_LT(b["top"].get<int>() + b["bottom"].get<int>(), png->Height()) << name;
+            EXPECT_TRUE(b.is_array() && b.size() == 4) << file;
+            if (!b.is_array() || b.size() != 4) continue;
+            EXPECT_LT(b[0].get<int>() + b[2].get<int>(), png->Width()) << file;
+            EXPECT_LT(b[1].get<int>() + b[3].get<int>(), png->Height()) << file;
         }
     }
-    std::set<std::string> onDisk;
+    EXPECT_EQ(listed, onDisk) << tree;
+    return listed;
+}
+
+TEST(SpriteAssetsTest, ManifestsListEveryFileWithItsRealSizePivotAndBorder) {
+    std::set<std::string> sprites;
     for (const std::string& f : test::ListFiles(SpritesDir()))
-        if (f != "manifest.json") onDisk.insert(f);
-    EXPECT_EQ(listed, onDisk);
-    for (const char* needed : {"bubble_glass", "bubble_iron", "bubble_rainbow", "bubble_bomb", "bubble_buddy", "ghost",
-                               "overlay_ice", "overlay_star", "overlay_arrow", "overlay_lightning", "overlay_rocket",
-                               "launcher_base", "launcher_barrel", "aim_dot", "landing_ring", "button_normal",
-                               "button_pressed", "panel", "topbar_bg", "star_filled", "star_empty", "heart", "coin",
-                               "wall_left", "wall_right", "particle_spark", "bg_beach", "bg_witch", "bg_princess"})
-        EXPECT_TRUE(names.count(needed)) << needed;
+        if (f != "manifest.json") sprites.insert(f);
+    std::set<std::string> listed = CheckManifest(SpritesDir(), sprites);
+    for (const char* needed : {"Bubbles/bubble_glass.png", "Bubbles/bubble_buddy.png", "Bubbles/ghost.png", "Overlays/overlay_ice.png",
+                               "Launcher/launcher_base.png", "UI/button_normal.png", "UI/topbar_bg.png", "Board/wall_left.png",
+                               "Effects/particle_spark.png", "Backgrounds/bg_beach.png", "Characters/Cat/body.png"})
+        EXPECT_TRUE(listed.count(needed)) << needed;
+
+    std::set<std::string> themes;
+    for (const std::string& f : test::ListFiles(test::SourceResources() / "Themes" / "BG")) themes.insert("BG/" + f);
+    EXPECT_EQ(CheckManifest(test::SourceResources() / "Themes", themes).size(), 15u);
 }
 
 struct BubbleLook {

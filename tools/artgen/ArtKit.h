@@ -34,4 +34,15 @@ SpriteInfo CellSprite(const char* name, const char* folder);
 // The art with a soft shadow of its own silhouette behind it.
 Canvas WithShadow(const Canvas& art, Vector2 offset, float softness, Color shadow);
 
+// A bold icon: dark outline, filled body with a top-to-bottom ramp, glossy upper half.
+void PaintIcon(Canvas& art, const Shape& shape, Color light, Color dark, Color outline);
+// The icon's drop shadow, the same for every icon so they sit alike on the balls.
+Canvas FinishIcon(const Canvas& art);
+
+// The shape mirrored across the vertical line x = axisX (the other wing, ear, claw).
+Shape MirroredX(const Shape& shape, float axisX);
+
+// A point at `degrees` (0 = right, 90 = down) on the circle around c.
+Vector2 OnCircle(Vector2 c, float r, float degrees);
+
 }  // namespace artgen

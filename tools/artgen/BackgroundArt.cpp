@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
 constexpr float kW = kWidth, kH = kHeight;
-// 720 pixels span a little more than the board's 11.07 units.
-constexpr float kBackgroundPixelsPerUnit = 64.0f;
 constexpr int kWallWidth = 48, kWallHeight = 512;
 
 void Sky(Canvas& art, Gradient gradient) {
@@ -179,7 +177,7 @@ void BackgroundArt::Generate(SpriteOutput& out) {
         SpriteInfo info;
         info.name = t.name;
         info.folder = "Backgrounds";
-        info.pixelsPerUnit = kBackgroundPixelsPerUnit;
+        info.pixelsPerUnit = BackgroundArt::kPixelsPerUnit;
         out.Add(info, Background(t.theme));
     }
     Canvas wall = Wall();

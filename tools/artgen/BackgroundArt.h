@@ -9,6 +9,8 @@ namespace artgen {
 class BackgroundArt {
 public:
     enum class Theme { Beach, Witch, Princess, Waterfall, Forest };
+    // 720 pixels span a little more than the board's 11.07 units.
+    static constexpr float kPixelsPerUnit = 64.0f;
 
     static Canvas Background(Theme theme);
     static Canvas Wall();

@@ -1,45 +1,20 @@
 #include "tools/artgen/CreatureArt.h"
 
 #include "tools/artgen/BubbleArt.h"
+#include "tools/artgen/FaceKit.h"
 #include "tools/artgen/GlossyBall.h"
+#include "tools/artgen/Resample.h"
 
 namespace artgen {
 
-namespace {
+KittenLook KittenLook::Ginger() { return {Rgb(0xFFB347), Rgb(0xE07A1F), Rgb(0xB0480A), Color{0.85f, 0.45f, 0.1f, 0.8f}, Rgb(0x3A7BD5)}; }
 
-// Big shiny eyes are what make a small face cute.
-void Eye(Canvas& art, Vector2 at, float radius, Color iris) {
-    art.Fill(Shape::Ellipse(at, {radius * 0.85f, radius}), Rgb(0x1E1A2E));
-    art.Fill(Shape::Ellipse({at.x, at.y + radius * 0.25f}, {radius * 0.55f, radius * 0.55f}), iris);
-    art.Fill(Shape::Circle({at.x - radius * 0.3f, at.y - radius * 0.4f}, radius * 0.32f), Color::White());
-    art.Fill(Shape::Circle({at.x + radius * 0.3f, at.y + radius * 0.35f}, radius * 0.14f), Color{1, 1, 1, 0.9f});
-}
-
-void Cheek(Canvas& art, Vector2 at, float radius) {
-    art.Fill(Shape::Ellipse(at, {radius, radius * 0.6f}),
-             Paint::Radial(at, {radius, radius * 0.6f},
-                           Gradient{{0.0f, Color{1.0f, 0.45f, 0.55f, 0.7f}}, {1.0f, Color{1.0f, 0.45f, 0.55f, 0.0f}}}));
-}
-
-Shape Smile(Vector2 at, float width) {
-    // A small "w" mouth: two arcs meeting in the middle.
-    return Shape::Ring({at.x - width * 0.25f, at.y - width * 0.2f}, width * 0.25f, width * 0.09f)
-        .Union(Shape::Ring({at.x + width * 0.25f, at.y - width * 0.2f}, width * 0.25f, width * 0.09f))
-        .Intersect(Shape::RoundedRect({at.x - width, at.y - width * 0.05f, at.x + width, at.y + width}, 0));
-}
-
-}  // namespace
-
-Canvas CreatureArt::Buddy() {
+Canvas CreatureArt::Kitten(const KittenLook& look) {
     Canvas art(kCellSize, kCellSize);
     const Vector2 c = kCellCentre;
-    // Soft light inside the bubble so the kitten stands out on any colour.
-    art.Fill(Shape::Circle(c, kBallRadius),
-             Paint::Radial(c, kBallRadius, Gradient{{0.0f, Color{1.0f, 0.97f, 0.85f, 0.75f}},
-                                                    {1.0f, Color{0.85f, 0.93f, 1.0f, 0.25f}}}));
-    // Kitten: ears, round head, face.
-    const Color fur = Rgb(0xFFB347);
-    const Color furDark = Rgb(0xE07A1F);
+    // Ears, round head, face.
+    const Color fur = look.fur;
+    const Color furDark = look.furDark;
     Vector2 head{c.x, c.y + 6};
     float hr = 34.0f;
     for (float side : {-1.0f, 1.0f}) {
@@ -53,7 +28,7 @@ Canvas CreatureArt::Buddy() {
         art.Fill(inner, Rgb(0xFF9AA8));
     }
     GlossyBall face(head, hr, fur);
-    face.Look().shadow = Rgb(0xB0480A);
+    face.Look().shadow = look.shadow;
     face.Look().ambient = 0.5f;
     face.Look().diffuse = 0.6f;
     face.Look().specular = 0.2f;
@@ -61,16 +36,16 @@ Canvas CreatureArt::Buddy() {
     // Stripes on the forehead.
     for (float dx : {-9.0f, 0.0f, 9.0f})
         art.Fill(Shape::Segment({head.x + dx, head.y - hr + 3}, {head.x + dx * 0.8f, head.y - hr + 12}, 4.0f),
-                 Color{0.85f, 0.45f, 0.1f, 0.8f}, BlendMode::Atop);
+                 look.stripes, BlendMode::Atop);
     // Light muzzle.
     art.Fill(Shape::Ellipse({head.x, head.y + 14}, {17, 11}), Rgb(0xFFE4C0));
-    Eye(art, {head.x - 13, head.y - 2}, 7.5f, Rgb(0x3A7BD5));
-    Eye(art, {head.x + 13, head.y - 2}, 7.5f, Rgb(0x3A7BD5));
-    Cheek(art, {head.x - 22, head.y + 10}, 7);
-    Cheek(art, {head.x + 22, head.y + 10}, 7);
+    PaintEye(art, {head.x - 13, head.y - 2}, 7.5f, look.iris);
+    PaintEye(art, {head.x + 13, head.y - 2}, 7.5f, look.iris);
+    PaintCheek(art, {head.x - 22, head.y + 10}, 7);
+    PaintCheek(art, {head.x + 22, head.y + 10}, 7);
     art.Fill(Shape::Polygon({{head.x - 3.5f, head.y + 7}, {head.x + 3.5f, head.y + 7}, {head.x, head.y + 11}}).Grown(1),
              Rgb(0xE8557A));
-    art.Fill(Smile({head.x, head.y + 13}, 9), Rgb(0x6A3420));
+    art.Fill(SmileShape({head.x, head.y + 13}, 9), Rgb(0x6A3420));
     // Whiskers.
     for (float side : {-1.0f, 1.0f}) {
         art.Fill(Shape::Segment({head.x + side * 18, head.y + 12}, {head.x + side * 34, head.y + 9}, 1.3f),
@@ -84,8 +59,38 @@ Canvas CreatureArt::Buddy() {
         art.Fill(Shape::Ellipse(paw, {9, 7}), fur);
         art.Fill(Shape::Ellipse(paw, {9, 7}).Subtract(Shape::Ellipse(paw, {9, 7}).Grown(-1.2f)), furDark);
     }
+    return art;
+}
+
+Canvas CreatureArt::Buddy() {
+    Canvas art(kCellSize, kCellSize);
+    const Vector2 c = kCellCentre;
+    // Soft light inside the bubble so the kitten stands out on any colour.
+    art.Fill(Shape::Circle(c, kBallRadius),
+             Paint::Radial(c, kBallRadius, Gradient{{0.0f, Color{1.0f, 0.97f, 0.85f, 0.75f}},
+                                                    {1.0f, Color{0.85f, 0.93f, 1.0f, 0.25f}}}));
+    art.Draw(Kitten(KittenLook::Ginger()), 0, 0);
     BubbleArt::PaintGlass(art);
     return WithShadow(art, {0, 3}, 4, Color{0.05f, 0.05f, 0.15f, 0.25f});
+}
+
+Canvas CreatureArt::ColourBuddy(Color base, Color shadow) {
+    Canvas art(kCellSize, kCellSize);
+    const Vector2 c = kCellCentre;
+    const float r = kBallRadius;
+    // A bubble tinted with its colour: solid at the edge, clear enough in the middle
+    // that the kitten shows, so the colour reads first and the buddy second.
+    GlossyBall ball(c, r, base);
+    ball.Look().shadow = shadow;
+    ball.PaintBody(art);
+    art.Fill(Shape::Circle(c, r * 0.8f),
+             Paint::Radial(c, r * 0.8f, Gradient{{0.0f, WithAlpha(Lighten(base, 0.8f), 0.95f)},
+                                                 {0.75f, WithAlpha(Lighten(base, 0.55f), 0.85f)},
+                                                 {1.0f, WithAlpha(Lighten(base, 0.3f), 0.0f)}}));
+    DrawScaled(art, Kitten(KittenLook::Ginger()), {c.x, c.y + 4}, {c.x, c.y + 2}, 0.86f);
+    ball.PaintRim(art);
+    ball.PaintHighlights(art, 0.9f);
+    return WithShadow(art, {0, 3}, 4, Color{0.05f, 0.05f, 0.15f, 0.35f});
 }
 
 Canvas CreatureArt::Ghost() {
@@ -117,10 +122,10 @@ Canvas CreatureArt::Ghost() {
         art.Fill(arm, Rgb(0xE6EAFF));
         art.Fill(arm.Subtract(arm.Grown(-1.8f)), Color{0.45f, 0.5f, 0.85f, 0.6f});
     }
-    Eye(art, {head.x - 12, head.y + 2}, 8, Rgb(0x6A4FD0));
-    Eye(art, {head.x + 12, head.y + 2}, 8, Rgb(0x6A4FD0));
-    Cheek(art, {head.x - 22, head.y + 14}, 7);
-    Cheek(art, {head.x + 22, head.y + 14}, 7);
+    PaintEye(art, {head.x - 12, head.y + 2}, 8, Rgb(0x6A4FD0));
+    PaintEye(art, {head.x + 12, head.y + 2}, 8, Rgb(0x6A4FD0));
+    PaintCheek(art, {head.x - 22, head.y + 14}, 7);
+    PaintCheek(art, {head.x + 22, head.y + 14}, 7);
     art.Fill(Shape::Ellipse({head.x, head.y + 18}, {5, 4}), Rgb(0x5A2A50));
     art.Fill(Shape::Ellipse({head.x, head.y + 19.5f}, {3, 2}), Rgb(0xFF7A9A));
     // Glossy highlight on the head.

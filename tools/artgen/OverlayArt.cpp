@@ -2,40 +2,23 @@
 
 namespace artgen {
 
-namespace {
-
-const Color kIconShadow{0.0f, 0.0f, 0.1f, 0.45f};
-
-// A bold icon: dark outline, filled body, glossy upper half.
-void PaintIcon(Canvas& art, const Shape& shape, Color light, Color dark, Color outline) {
-    const Rect& b = shape.Bounds();
-    art.Fill(shape.Grown(3.0f), outline);
-    art.Fill(shape, Paint::Linear({0, b.y0}, {0, b.y1}, Gradient{{0.0f, light}, {1.0f, dark}}));
-    float midY = (b.y0 + b.y1) * 0.5f;
-    Shape upper = shape.Grown(-2.5f).Intersect(Shape::RoundedRect({b.x0 - 2, b.y0 - 2, b.x1 + 2, midY - 1}, 0));
-    art.Fill(upper, Paint::Linear({0, b.y0}, {0, midY}, Gradient{{0.0f, Color{1, 1, 1, 0.55f}}, {1.0f, Color{1, 1, 1, 0.1f}}}));
-}
-
-Canvas Finish(const Canvas& art) { return WithShadow(art, {0, 3}, 4, kIconShadow); }
-
-}  // namespace
-
 Canvas OverlayArt::Star() {
     Canvas art(kCellSize, kCellSize);
     Shape star = Shape::Star({kCellCentre.x, kCellCentre.y + 3}, 38, 17, 5).Grown(-3).Grown(3);
     PaintIcon(art, star, Rgb(0xFFF27A), Rgb(0xFFA800), Rgb(0x9A4A00));
-    return Finish(art);
+    return FinishIcon(art);
 }
 
-Canvas OverlayArt::Arrow() {
+Canvas OverlayArt::Arrow(float degrees) {
     Canvas art(kCellSize, kCellSize);
     const Vector2 c = kCellCentre;
     Shape arrow = Shape::Polygon({{c.x - 34, c.y - 9}, {c.x + 2, c.y - 9}, {c.x + 2, c.y - 26}, {c.x + 36, c.y},
                                   {c.x + 2, c.y + 26}, {c.x + 2, c.y + 9}, {c.x - 34, c.y + 9}})
                       .Grown(-2)
-                      .Grown(2);
+                      .Grown(2)
+                      .Rotated(c, degrees);
     PaintIcon(art, arrow, Color::White(), Rgb(0xCFE8FF), Rgb(0x1F4FA8));
-    return Finish(art);
+    return FinishIcon(art);
 }
 
 Canvas OverlayArt::Lightning() {
@@ -50,7 +33,7 @@ Canvas OverlayArt::Lightning() {
                                                  Gradient{{0.0f, Color{1.0f, 0.95f, 0.4f, 0.55f}},
                                                           {1.0f, Color{1.0f, 0.8f, 0.2f, 0.0f}}}));
     PaintIcon(art, bolt, Rgb(0xFFFBB0), Rgb(0xFFC400), Rgb(0xA84A00));
-    return Finish(art);
+    return FinishIcon(art);
 }
 
 Canvas OverlayArt::WaterDrop() {
@@ -60,7 +43,7 @@ Canvas OverlayArt::WaterDrop() {
     Shape drop = Shape::Circle(c, 26).Union(Shape::Polygon({{c.x - 22.5f, c.y - 13}, {c.x, c.y - 46}, {c.x + 22.5f, c.y - 13}}));
     PaintIcon(art, drop, Rgb(0x9BE6FF), Rgb(0x1A78E0), Rgb(0x0A3A8A));
     art.Fill(Shape::Ellipse({c.x - 10, c.y - 2}, {5, 9}).Rotated({c.x - 10, c.y - 2}, 20), Color{1, 1, 1, 0.85f});
-    return Finish(art);
+    return FinishIcon(art);
 }
 
 Canvas OverlayArt::Rocket() {
@@ -82,7 +65,7 @@ Canvas OverlayArt::Rocket() {
     art.Fill(Shape::Circle({c.x, c.y - 4}, 7.5f), Rgb(0x2A3448));
     art.Fill(Shape::Circle({c.x, c.y - 4}, 5.5f), Paint::Radial({c.x - 2, c.y - 6}, 7, Gradient(Rgb(0xA8E4FF), Rgb(0x2A78D0))));
     art.Fill(Shape::Circle({c.x - 2, c.y - 6.5f}, 1.8f), Color::White());
-    return Finish(art);
+    return FinishIcon(art);
 }
 
 void OverlayArt::Generate(SpriteOutput& out) {

@@ -4,11 +4,11 @@
 namespace artgen {
 
 // Icons drawn over a bubble to mark its special power: star, arrow (pointing
-// right; turn it for the other directions), lightning, water drop and rocket.
+// right unless turned: degrees clockwise on screen), lightning, water drop and rocket.
 class OverlayArt {
 public:
     static Canvas Star();
-    static Canvas Arrow();
+    static Canvas Arrow(float degrees = 0.0f);
     static Canvas Lightning();
     static Canvas WaterDrop();
     static Canvas Rocket();

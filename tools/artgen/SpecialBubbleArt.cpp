@@ -13,11 +13,6 @@ namespace {
 
 const Color kShadow{0.05f, 0.05f, 0.15f, 0.35f};
 
-Vector2 OnCircle(Vector2 c, float r, float degrees) {
-    float a = degrees * math::kDeg2Rad;
-    return {c.x + std::cos(a) * r, c.y + std::sin(a) * r};
-}
-
 void Rivet(Canvas& canvas, Vector2 at, float radius) {
     GlossyBall rivet(at, radius, Rgb(0xB8C2CC));
     rivet.Look().specular = 0.9f;
@@ -27,6 +22,13 @@ void Rivet(Canvas& canvas, Vector2 at, float radius) {
 }
 
 }  // namespace
+
+SpriteInfo SpecialBubbleArt::BombSprite(const char* name) {
+    SpriteInfo info = CellSprite(name, "Bubbles");
+    info.pivotX = kBombCentre.x / kCellSize;
+    info.pivotY = 1.0f - kBombCentre.y / kCellSize;
+    return info;
+}
 
 Canvas SpecialBubbleArt::Iron() {
     Canvas art(kCellSize, kCellSize);
@@ -78,17 +80,14 @@ Canvas SpecialBubbleArt::Rainbow() {
     return WithShadow(art, {0, 3}, 4, kShadow);
 }
 
-namespace {
-// The bomb's ball sits low and left to leave room for the fuse; its pivot follows the ball.
-const Vector2 kBombCentre{kCellCentre.x - 3, kCellCentre.y + 5};
-}  // namespace
+Canvas SpecialBubbleArt::Bomb() { return Bomb(Rgb(0x3C4458), Rgb(0x0A0C14)); }
 
-Canvas SpecialBubbleArt::Bomb() {
+Canvas SpecialBubbleArt::Bomb(Color body, Color shadow) {
     Canvas art(kCellSize, kCellSize);
     const Vector2 c = kBombCentre;
-    const float r = kBallRadius * 0.86f;
-    GlossyBall ball(c, r, Rgb(0x3C4458));
-    ball.Look().shadow = Rgb(0x0A0C14);
+    const float r = kBombRadius;
+    GlossyBall ball(c, r, body);
+    ball.Look().shadow = shadow;
     ball.Look().specular = 0.9f;
     ball.Look().shininess = 28.0f;
     ball.PaintBody(art);
@@ -191,10 +190,7 @@ Canvas SpecialBubbleArt::IceShell() {
 void SpecialBubbleArt::Generate(SpriteOutput& out) {
     out.Add(CellSprite("bubble_iron", "Bubbles"), Iron());
     out.Add(CellSprite("bubble_rainbow", "Bubbles"), Rainbow());
-    SpriteInfo bomb = CellSprite("bubble_bomb", "Bubbles");
-    bomb.pivotX = kBombCentre.x / kCellSize;
-    bomb.pivotY = 1.0f - kBombCentre.y / kCellSize;
-    out.Add(bomb, Bomb());
+    out.Add(BombSprite("bubble_bomb"), Bomb());
     out.Add(CellSprite("bubble_waterball", "Bubbles"), WaterBall());
     out.Add(CellSprite("overlay_ice", "Overlays"), IceShell());
 }

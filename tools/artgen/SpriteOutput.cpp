@@ -9,17 +9,18 @@
 
 namespace artgen {
 
-SpriteOutput::SpriteOutput(std::filesystem::path resourcesRoot) : spritesDir_(std::move(resourcesRoot) / "Sprites") {}
+SpriteOutput::SpriteOutput(std::filesystem::path resourcesRoot, const std::string& tree)
+    : spritesDir_(std::move(resourcesRoot) / tree) {}
 
 bool SpriteOutput::Add(const SpriteInfo& info, const engine::raster::Canvas& canvas) {
+    std::string file = info.folder.empty() ? info.name + ".png" : info.folder + "/" + info.name + ".png";
     for (const Entry& e : entries_) {
-        if (e.info.name == info.name) {
-            engine::Log::Error("Sprite name used twice: " + info.name);
+        if (e.file == file) {
+            engine::Log::Error("Sprite drawn twice: " + file);
             failed_ = true;
             return false;
         }
     }
-    std::string file = info.folder.empty() ? info.name + ".png" : info.folder + "/" + info.name + ".png";
     std::error_code ec;
     std::filesystem::create_directories((spritesDir_ / file).parent_path(), ec);
     if (ec) {
@@ -48,10 +49,7 @@ bool SpriteOutput::WriteManifest() const {
         s["pivot"] = {tidy(e.info.pivotX), tidy(e.info.pivotY)};
         s["pixelsPerUnit"] = e.info.pixelsPerUnit;
         if (e.info.border) {
-            s["border"] = {{"left", e.info.border->left},
-                           {"bottom", e.info.border->bottom},
-                           {"right", e.info.border->right},
-                           {"top", e.info.border->top}};
+            s["border"] = {e.info.border->left, e.info.border->bottom, e.info.border->right, e.info.border->top};
         }
         sprites.push_back(std::move(s));
     }

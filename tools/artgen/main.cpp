@@ -1,6 +1,7 @@
 // artgen: draws every sprite of the game from code.
 //   artgen <resources dir>
-// writes <dir>/Sprites/<folder>/<name>.png and <dir>/Sprites/manifest.json.
+// writes <dir>/Sprites/<folder>/<name>.png with <dir>/Sprites/manifest.json, and the chapter
+// backgrounds <dir>/Themes/BG/BG_<Theme>/BG_<mood>.png with <dir>/Themes/manifest.json.
 // The output depends on nothing but this program, so every run writes the same bytes.
 #include <SDL.h>
 
@@ -10,12 +11,24 @@
 #include "engine/core/Log.h"
 #include "tools/artgen/BackgroundArt.h"
 #include "tools/artgen/BubbleArt.h"
+#include "tools/artgen/CatArt.h"
+#include "tools/artgen/ColourKindArt.h"
+#include "tools/artgen/CritterBubbleArt.h"
+#include "tools/artgen/ElementBubbleArt.h"
+#include "tools/artgen/GoalArt.h"
+#include "tools/artgen/GoldBubbleArt.h"
+#include "tools/artgen/ItemArt.h"
+#include "tools/artgen/MagicBubbleArt.h"
+#include "tools/artgen/ObstacleBubbleArt.h"
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/LauncherArt.h"
 #include "tools/artgen/OverlayArt.h"
+#include "tools/artgen/OwlArt.h"
 #include "tools/artgen/SpecialBubbleArt.h"
 #include "tools/artgen/SpriteOutput.h"
+#include "tools/artgen/SquirrelArt.h"
+#include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -35,14 +48,29 @@ int main(int argc, char** argv) {
     artgen::BubbleArt::Generate(out);
     artgen::SpecialBubbleArt::Generate(out);
     artgen::CreatureArt::Generate(out);
+    artgen::ColourKindArt::Generate(out);
+    artgen::ElementBubbleArt::Generate(out);
+    artgen::ObstacleBubbleArt::Generate(out);
+    artgen::CritterBubbleArt::Generate(out);
+    artgen::GoldBubbleArt::Generate(out);
+    artgen::MagicBubbleArt::Generate(out);
+    artgen::ItemArt::Generate(out);
+    artgen::GoalArt::Generate(out);
+    artgen::CatArt::Generate(out);
+    artgen::OwlArt::Generate(out);
+    artgen::SquirrelArt::Generate(out);
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
 
-    bool ok = !out.Failed() && out.WriteManifest();
-    engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string());
+    artgen::SpriteOutput themes(root, "Themes");
+    artgen::ThemeBackgroundArt::Generate(themes);
+
+    bool ok = !out.Failed() && out.WriteManifest() && !themes.Failed() && themes.WriteManifest();
+    engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string() + ", " +
+                      std::to_string(themes.Count()) + " to " + (root / "Themes").string());
     SDL_Quit();
     return ok ? 0 : 1;
 }
