@@ -1,33 +1,73 @@
 #include "app/GameLoop.h"
 
-#include <cstdio>
+#include <iostream>
+#include <memory>
 
+#include "autoplay/Bot.h"
+#include "autoplay/TurnReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
+#include "engine/backend/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsLocation.h"
+#include "foundation/GameManager.h"
+#include "foundation/MapLoader.h"
+#include "foundation/PlayerData.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/ShowcaseScene.h"
+#include "ui/PlainLevelFlow.h"
 
 namespace app {
 namespace {
 
+// Headless runs without a frame budget stop after this much play time at most.
+constexpr int kHeadlessFrameCap = 60 * 60 * 20;
+
 uint32_t ChooseSeed(const engine::CommandLineOptions& options) {
     if (options.seed) return *options.seed;
-    // No seed given: take one from the clock, and say which, so the run can be replayed.
+    // No seed given: take one from the clock and log it, so the run can be replayed.
     auto ticks = static_cast<uint64_t>(engine::Device::NowTicks());
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-int RunHeadless(int frames) {
-    for (int i = 0; i < frames && !engine::Device::QuitRequested(); ++i) {
-        engine::Runtime::Frame(engine::Runtime::kHeadlessFrame);
+engine::BackendMode ModeOf(const engine::CommandLineOptions& options) {
+    if (options.headless) return engine::BackendMode::Headless;
+    if (options.offscreen) return engine::BackendMode::Offscreen;
+    return engine::BackendMode::Window;
+}
+
+// Which scene the run opens; empty with a message when the command line asks for
+// something that does not exist.
+std::string StartScene(const engine::CommandLineOptions& options, std::string& error) {
+    if (options.scene) {
+        if (!engine::SceneManager::IsRegistered(*options.scene)) {
+            error = "no scene named '" + *options.scene + "'";
+            return {};
+        }
+        return *options.scene;
     }
-    return 0;
+    if (options.level) {
+        if (!engine::Resources::Exists(hexpop::MapLoader::LevelResourceName(*options.level), {".json"})) {
+            error = "level " + std::to_string(*options.level) + " has no level file";
+            return {};
+        }
+        // As a tap on the level map does: the chosen level becomes the current one.
+        hexpop::PlayerData::SetCurrentLevel(*options.level);
+    }
+    // Until the map exists, the game opens the current level directly.
+    return hexpop::GameManager::SCENE_MAINSCENE;
+}
+
+bool LevelHasEnded(const engine::CommandLineOptions& options) {
+    auto* flow = hexpop::PlainLevelFlow::Instance;
+    if (!flow || !flow->Ended()) return false;
+    return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }
 
 }  // namespace
@@ -37,23 +77,53 @@ int RunGame(const engine::CommandLineOptions& options) {
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
 
+    const engine::BackendMode mode = ModeOf(options);
+    // Only a window plays sound; other runs keep the timing of sounds without a device.
+    engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
     engine::Prefs::Use(engine::PrefsLocation::OpenStore(options.dataDir));
-    // Headless runs never open an audio device; sounds still keep their timing.
-    engine::AudioSystem::SetDeviceAllowed(!options.headless);
     engine::InstallEngineModules();
+    hexpop::RegisterGameScenes();
+    showcase::RegisterShowcaseScene();
 
-    if (!options.headless) {
-        engine::Log::Error("The window and offscreen backends are not built yet; run with --headless");
-        return 1;
+    std::string error;
+    std::string scene = StartScene(options, error);
+    if (scene.empty()) {
+        std::cerr << engine::CommandLine::FormatError(error);
+        return engine::CommandLine::kUsageExitCode;
     }
-    if (options.autoplay || options.reportJson || options.level || options.scene) {
-        engine::Log::Warning("--level, --scene, --autoplay and --report need the game scenes, which are not built yet");
+    if (options.autoplay) autoplay::Bot::Attach();
+    if (options.reportJson) autoplay::TurnReport::Enable(std::cout);
+
+    engine::PlatformSettings settings;
+    settings.mode = mode;
+    if (options.window) {
+        // --window WxH sizes the window; offscreen, it is the picture's size.
+        settings.windowWidth = options.window->width;
+        settings.windowHeight = options.window->height;
+        if (mode == engine::BackendMode::Offscreen) {
+            settings.screenWidth = options.window->width;
+            settings.screenHeight = options.window->height;
+        }
     }
-    // Until the game's scenes exist, an empty scene runs.
-    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("Empty");
-    int frames = options.frames.value_or(600);
-    int status = RunHeadless(frames);
+    auto platform = engine::Platform::Open(settings);
+    if (!platform) return 1;
+
+    engine::SceneManager::LoadScene(scene);
+    const bool isLevel = scene == hexpop::GameManager::SCENE_MAINSCENE;
+    const int limit = options.frames.value_or(mode == engine::BackendMode::Window ? 0 : kHeadlessFrameCap);
+    for (int frame = 0; limit <= 0 || frame < limit; ++frame) {
+        if (engine::Device::QuitRequested()) break;
+        if (options.screenshot && frame == limit - 1) platform->backend().KeepNextFrame();
+        platform->RunFrame();
+        // Without a window, a level run ends with the level.
+        if (isLevel && mode != engine::BackendMode::Window && !options.frames && LevelHasEnded(options)) break;
+    }
+
+    int status = 0;
+    if (options.screenshot && !platform->SaveScreenshot(*options.screenshot)) {
+        engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
+        status = 1;
+    }
     engine::Runtime::Reset();
     return status;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/helpers/ChildProcess.h"
 #include "tests/helpers/TempDir.h"
 
@@ -31,6 +33,53 @@ TEST(HexpopCommand, HelpGoesToStdoutWithStatusZero) {
     auto r = RunProgram("hexpop", {"--help"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--headless"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HexpopCommand, HeadlessAutoplayPlaysALevelToItsEndAndReportsIt) {
+    test::TempDir dir;
+    auto r = test::RunProgram("hexpop", {"--headless", "--level", "3", "--autoplay", "--report", "json", "--seed",
+                                         "11", "--data-dir", dir.Path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto last = r.out.rfind("{\"type\":\"final\"");
+    ASSERT_NE(last, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"type\":\"turn\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"seed\":11", last), std::string::npos);
+}
+
+TEST(HexpopCommand, SameSeedSameGame) {
+    test::TempDir a, b;
+    auto first = test::RunProgram("hexpop", {"--headless", "--level", "2", "--autoplay", "--report", "json", "--seed",
+                                             "3", "--data-dir", a.Path().string()});
+    auto second = test::RunProgram("hexpop", {"--headless", "--level", "2", "--autoplay", "--report", "json", "--seed",
+                                              "3", "--data-dir", b.Path().string()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST(HexpopCommand, LevelWithoutAFileAndUnknownSceneAreRefused) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--headless", "--level", "3299"}, {"--headless", "--scene", "Nowhere"}}) {
+        test::TempDir dir;
+        args.push_back("--data-dir");
+        args.push_back(dir.Path().string());
+        auto r = test::RunProgram("hexpop", args);
+        EXPECT_EQ(r.exitCode, 2) << args[2];
+        EXPECT_NE(r.err.find("hexpop: "), std::string::npos) << r.err;
+    }
+}
+
+TEST(HexpopCommand, ShowcaseRendersOffscreenToAScreenshot) {
+    test::TempDir dir;
+    auto shot = dir / "shot.png";
+    auto r = test::RunProgram("hexpop", {"--scene", "showcase", "--offscreen", "--frames", "30", "--screenshot",
+                                         shot.string(), "--data-dir", dir.Path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }
 
 }  // namespace
