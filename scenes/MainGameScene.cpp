@@ -123,11 +123,9 @@ void BuildThemeAndWalls(MainGameParts& parts, const SceneSettings& s) {
     engine::Object* themeObj = engine::Object::Create("ThemeManager");
     auto* theme = themeObj->AddComponent<ThemeManager>();
     // The background fills the view behind everything.
-    const float height = 2 * s.Float("camera.orthographicSize", 9.85f);
     engine::SpriteRenderer* bg = SpriteObject("Background", "", {5.5f, 5.6f, 0});
     bg->SetSortingOrder(-100);
     theme->backgroundImg = bg;
-    theme->backgroundCover = {height * 0.5625f, height};
     theme->fallbackBackgrounds = s.Strings("theme.fallbackBackgrounds", {});
     theme->topBgColors = s.Colors("theme.topBgColors", {});
     parts.registry->themeManager = theme;
