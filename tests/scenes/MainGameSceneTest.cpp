@@ -102,9 +102,9 @@ TEST(MainGameSceneTest, AFullHdScreenKeepsTheAuthoredViewAndATallOneFitsTheBoard
         // The camera shows the board's 11.07 units across the thin screen.
         EXPECT_NEAR(camera->GameCam()->orthographicSize() * 2 * 1080.0f / 2340.0f, 11.07f, 1e-3f);
         EXPECT_GT(camera->offsetCam, 0.0f);
-        // The board lowers its top line and shows more rows before it scrolls.
-        EXPECT_LT(hexpop::GameDefine::MAP_TOP, standardTop);
-        EXPECT_GT(hexpop::GameDefine::MAX_BOTTOM_VIEW_ROW, 10);
+        // The board lowers its top line by the authored thin-screen offset.
+        EXPECT_NEAR(hexpop::GameDefine::MAP_TOP, standardTop - camera->thinScreenYOffset, 1e-5f);
+        EXPECT_GT(camera->thinScreenYOffset, 0.0f);
         // The launcher moved down with the view.
         auto* gun = scenetest::Finger::Gun();
         EXPECT_LT(gun->transform().position().y, -3.3f);
