@@ -25,7 +25,8 @@ struct BoardScreenInfo {
 // loaded shot, the launcher, the top bar, the popups, sound and the camera fit. The
 // scene builder connects them; a link left empty does nothing (a board built on its
 // own, as in tests, has no launcher or top bar), and the two queries fall back to
-// "no scroll" and "a Normal shot is loaded".
+// "no scroll" and "a Normal shot is loaded". Connect them before the board's object
+// becomes active: the board reads its level and fits the camera as it wakes.
 struct BoardLinks {
     // ---- board scroller -------------------------------------------------------------
     std::function<float()> mapY;                     // current vertical scroll of the board

@@ -220,68 +220,81 @@ void GameController::ScheduleWave(Bubble* member, BubbleColor mainColor, float d
                                   const std::vector<Bubble*>& breakList, const std::vector<Bubble*>& timePoisonList,
                                   const std::vector<Bubble*>& grassList, const std::vector<Bubble*>& cloudList,
                                   Bubble*& iceBreakBubble) {
-    // What each break-kind neighbour becomes is drawn now, when the wave is scheduled.
-    struct Change {
+    // A bubble as it stood when the wave was scheduled; the wave touches it only if it
+    // still stands there (it may have fallen or burst meanwhile).
+    struct Held {
         Bubble* bubble;
-        BubbleType type;
-        BubbleColor color;
+        Vec2 cell;
+        BubbleType type = BubbleType::Normal;  // what it becomes, for conversions
+        BubbleColor color = BubbleColor::None;
     };
-    std::vector<Change> breaks;
+    auto hold = [](Bubble* b) { return Held{b, Vec2(b->row, b->col)}; };
+    // What each break-kind neighbour becomes is drawn now, when the wave is scheduled.
+    std::vector<Held> breaks;
     for (Bubble* nb : breakList) {
+        Held h = hold(nb);
         switch (nb->type) {
-            case BubbleType::IceToxin: breaks.push_back({nb, BubbleType::Poison, nb->preSwitchColor}); break;
-            case BubbleType::IceBuddy: breaks.push_back({nb, BubbleType::Buddy, nb->preSwitchColor}); break;
+            case BubbleType::IceToxin: h.type = BubbleType::Poison; h.color = nb->preSwitchColor; break;
+            case BubbleType::IceBuddy: h.type = BubbleType::Buddy; h.color = nb->preSwitchColor; break;
             case BubbleType::Random: {
                 const BubbleData drawn = bubbleManager->GetRandSpecialType();
-                breaks.push_back({nb, drawn.type, drawn.color});
+                h.type = drawn.type;
+                h.color = drawn.color;
                 break;
             }
-            default: breaks.push_back({nb, BubbleType::Normal, nb->preSwitchColor}); break;
+            default: h.type = BubbleType::Normal; h.color = nb->preSwitchColor; break;
         }
+        breaks.push_back(h);
         if (nb->type == BubbleType::Ice && !iceBreakBubble) iceBreakBubble = nb;
     }
-    std::vector<Change> clouds;
-    for (Bubble* nb : cloudList) clouds.push_back({nb, BubbleType::Normal, CloudColor()});
+    std::vector<Held> clouds;
+    for (Bubble* nb : cloudList) {
+        Held h = hold(nb);
+        h.color = CloudColor();
+        clouds.push_back(h);
+    }
+    std::vector<Held> poisons;
+    for (Bubble* nb : timePoisonList) poisons.push_back(hold(nb));
+    std::vector<Held> grass;
+    for (Bubble* nb : grassList) grass.push_back(hold(nb));
+    const Held self = hold(member);
 
-    engine::Tweens::DelayedCall(*this, delay, [this, member, mainColor, breaks, timePoisonList, grassList, clouds] {
-        auto stillAt = [this](const Bubble* b) { return At(b->row, b->col) == b; };
-        if (member->type == BubbleType::DoubleNormal) {
-            if (!stillAt(member)) return;
-            ShowEffect(member->type, member->bData.color, member->Pos());
-            SwitchItem(member->row, member->col, BubbleType::Normal, member->bData.color, ItemType::None, true);
+    engine::Tweens::DelayedCall(*this, delay, [this, self, mainColor, breaks, poisons, grass, clouds] {
+        auto still = [this](const Held& h) { return At(h.cell) == h.bubble; };
+        Bubble* m = self.bubble;
+        if (m->type == BubbleType::DoubleNormal) {
+            if (!still(self)) return;
+            ShowEffect(m->type, m->bData.color, m->Pos());
+            SwitchItem(self.cell.R, self.cell.C, BubbleType::Normal, m->bData.color, ItemType::None, true);
             return;
         }
-        if (member->type == BubbleType::TwoColor) {
-            if (!stillAt(member)) return;
-            const BubbleColor kept = member->twoColor != mainColor ? member->twoColor : member->bData.color;
-            ShowEffect(BubbleType::Normal, mainColor, member->Pos());
-            SwitchItem(member->row, member->col, BubbleType::Normal, kept, ItemType::None, false);
+        if (m->type == BubbleType::TwoColor) {
+            if (!still(self)) return;
+            const BubbleColor kept = m->twoColor != mainColor ? m->twoColor : m->bData.color;
+            ShowEffect(BubbleType::Normal, mainColor, m->Pos());
+            SwitchItem(self.cell.R, self.cell.C, BubbleType::Normal, kept, ItemType::None, false);
             return;
         }
-        if (Item::IsIce(member->staticItem)) {
-            if (!stillAt(member)) return;
-            SwitchItem(member->row, member->col, member->type, member->bData.color, ItemType::None, false);
+        if (Item::IsIce(m->staticItem)) {
+            if (!still(self)) return;
+            SwitchItem(self.cell.R, self.cell.C, m->type, m->bData.color, ItemType::None, false);
             return;
         }
-        if (!(member->type == BubbleType::Gold && member->bData.valueBad > 0.0f)) BurstMember(member);
-        for (const Change& change : breaks) {
-            if (stillAt(change.bubble)) {
-                SwitchItem(change.bubble->row, change.bubble->col, change.type, change.color, ItemType::None, false);
-            }
+        if (!(m->type == BubbleType::Gold && m->bData.valueBad > 0.0f)) BurstMember(m);
+        for (const Held& h : breaks) {
+            if (still(h)) SwitchItem(h.cell.R, h.cell.C, h.type, h.color, ItemType::None, false);
         }
-        for (Bubble* tp : timePoisonList) {
-            if (stillAt(tp)) TimePoisonIndirectHit(*tp);
+        for (const Held& h : poisons) {
+            if (still(h)) TimePoisonIndirectHit(*h.bubble);
         }
-        for (Bubble* g : grassList) {
-            if (stillAt(g) && Item::IsGrass(g->staticItem)) {
-                CutGrass(*g);
+        for (const Held& h : grass) {
+            if (still(h) && Item::IsGrass(h.bubble->staticItem)) {
+                CutGrass(*h.bubble);
                 PlaySound(TypeAudio::Eff_Flower);
             }
         }
-        for (const Change& change : clouds) {
-            if (stillAt(change.bubble)) {
-                SwitchItem(change.bubble->row, change.bubble->col, change.type, change.color, ItemType::None, true);
-            }
+        for (const Held& h : clouds) {
+            if (still(h)) SwitchItem(h.cell.R, h.cell.C, BubbleType::Normal, h.color, ItemType::None, true);
         }
     });
 }

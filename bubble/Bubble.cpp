@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "foundation/BubbleManager.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameDefine.h"
@@ -106,20 +108,38 @@ void Bubble::SetLocalPos(Vector3 pos) {
 
 // ---- sorting ----------------------------------------------------------------------------
 
+namespace {
+// Animated objects draw through their skeleton, which sorts all of its parts.
+engine::SkeletonAnimation* SkeletonOf(engine::Object* o) {
+    return o ? o->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+}
+}  // namespace
+
 void Bubble::SetLayer(int order) {
     for (engine::Renderer* r : {static_cast<engine::Renderer*>(render), meshRender, childMeshRender,
+                                static_cast<engine::Renderer*>(textMeshValue),
                                 static_cast<engine::Renderer*>(bubbleDoubleShield)}) {
         if (r) r->SetSortingOrder(order);
     }
-    // Number texts, the part renderers of special kinds and items join with their kinds.
+    for (engine::Object* o : {animObject, childObject}) {
+        if (engine::SkeletonAnimation* skeleton = SkeletonOf(o)) skeleton->SetSortingOrder(order);
+    }
+    // The part renderers of the special kinds' components and the items join with their kinds.
 }
 
 void Bubble::SetLayer(const std::string& layerName, int order) {
     for (engine::Renderer* r : {static_cast<engine::Renderer*>(render), meshRender, childMeshRender,
+                                static_cast<engine::Renderer*>(textMeshValue),
                                 static_cast<engine::Renderer*>(bubbleDoubleShield)}) {
         if (!r) continue;
         r->SetSortingLayerName(layerName);
         r->SetSortingOrder(order);
+    }
+    for (engine::Object* o : {animObject, childObject}) {
+        if (engine::SkeletonAnimation* skeleton = SkeletonOf(o)) {
+            skeleton->SetSortingLayerName(layerName);
+            skeleton->SetSortingOrder(order);
+        }
     }
 }
 

@@ -64,7 +64,7 @@ public:
     BubbleStatus status = BubbleStatus::Active;
     int row = 0;
     int col = 0;
-    float minSpeed = 0.01f;  // a shake stops at or below this speed
+    float minSpeed = 0.3f;   // a shake stops at or below this speed
     engine::Vector3 euler;   // rotation given by a board rotation
     bool running = false;    // a shake routine is running
     bool allowForce = true;  // the bubble may shake

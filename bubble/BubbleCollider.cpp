@@ -4,6 +4,7 @@
 #include "board/ObjectInstanceManager.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleShadow.h"
+#include "bubble/CurveLineController.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -216,7 +217,8 @@ void BubbleCollider::ShowFloorBurst() {
 }
 
 void BubbleCollider::CurveLineReacts() {
-    // The curve line plays its active animation here; it joins with the animation runtime.
+    ObjectInstanceManager* registry = ObjectInstanceManager::Get();
+    if (registry && registry->lineController) registry->lineController->PlayActiveAnimation();
 }
 
 void BubbleCollider::RemapReferences(const engine::CloneMap& map) {

@@ -10,7 +10,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -235,6 +237,7 @@ engine::Routine Bullet::Flight(std::vector<Vector2> path, bool hasTarget, Vec2 c
             float k = segmentTime > 0.0f ? engine::math::Clamp01(timer / segmentTime) : 1.0f;
             Vector2 p = Vector2::Lerp(from, to, k);
             t.SetPosition({p.x, p.y, z});
+            BurstAirAt(p);
             co_await engine::WaitFrame();
             if (timer >= segmentTime) break;
         }
@@ -349,10 +352,6 @@ void Bullet::Reset() {
     t.SetLocalPosition({gunCtr->bulletLocalPos.x, gunCtr->bulletLocalPos.y, t.localPosition().z});
 }
 
-void Bullet::Show(bool visible) {
-    if (bulletRender) bulletRender->SetEnabled(visible);
-}
-
 void Bullet::RemoveChild() {
     if (!child) return;
     engine::Object* c = child;
@@ -453,10 +452,25 @@ void Bullet::UpdateNewBullet() {
 // ---- contact during flight ----------------------------------------------------------------
 
 void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (state != BulletState::Move || GameState::state == State::Waiting || !gameCtr) return;
-    Bubble* b = other.gameObject().GetComponentInParent<Bubble>();
-    if (!b || b->type != BubbleType::Air) return;
-    // Only if the board still holds it: a bubble already taken off bursts once.
+    if (state != BulletState::Move) return;
+    BurstAir(other.gameObject().GetComponentInParent<Bubble>());
+}
+
+void Bullet::BurstAirAt(Vector2 pos) {
+    // The flight checks its own overlaps every frame: a contact reported by the next
+    // physics step would come too late for the frame in which the shot arrives (and the
+    // shot lands in a cell an Air bubble may still hold).
+    float radius = kAirContactRadius;
+    if (auto* circle = dynamic_cast<engine::CircleCollider2D*>(bulletCol)) radius = circle->radius();
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(pos, radius)) {
+        if (c == bulletCol) continue;
+        BurstAir(c->gameObject().GetComponentInParent<Bubble>());
+    }
+}
+
+void Bullet::BurstAir(Bubble* b) {
+    if (!b || b->type != BubbleType::Air || GameState::state == State::Waiting || !gameCtr) return;
+    // Only while the board still holds it: an Air bubble bursts once.
     if (gameCtr->At(b->row, b->col) != b) return;
     gameCtr->RemoveBubble(b->row, b->col, true);
     b->Effect(false, 0);

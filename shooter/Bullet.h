@@ -34,9 +34,9 @@ class GunController;
 class Bullet : public engine::Cloneable<Bullet> {
 public:
     // ---- authored ----------------------------------------------------------------------
-    float speed = 22.0f;         // flight speed, units per second
-    float bunlletForce = 0.9f;   // shake force a landing shot gives
-    float gForce = -30.0f;       // deceleration the landing shake's swing time is derived from
+    float speed = 24.0f;         // flight speed, units per second
+    float bunlletForce = 4.0f;   // shake force a landing shot gives
+    float gForce = -28.0f;       // deceleration the landing shake's swing time is derived from
     float unit = 0.1f;           // length of one probe step of the trajectory
     float unitTriangle = 0.0f;   // authored; nothing reads it
     std::vector<BulletData> listBulletDatas;
@@ -108,7 +108,9 @@ public:
     void ResetBoosterHighlight();
     void UpdateMirrorBubbles(BubbleColor colour);
 
+    // An Air bubble the flying shot touches is taken off the board and bursts.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void BurstAirAt(engine::Vector2 pos);
     void RemapReferences(const engine::CloneMap& map) override;
 
     // Ring sprite and trail indices of a colour (the trail array's own order).
@@ -116,14 +118,15 @@ public:
     static int TrailIndex(BubbleColor colour, BulletType bulletType);  // -1: no trail
 
     static constexpr engine::Vector2 kParkPosition{0.0f, -100.0f};
+    static constexpr float kAirContactRadius = 0.35f;
 
 private:
     engine::Routine Flight(std::vector<engine::Vector2> path, bool hasTarget, Vec2 cell, engine::Vector2 lastDirect,
                            engine::Vector2 lastPos);
     void FindSceneServices();
+    void BurstAir(Bubble* bubble);
     void ShowTargetMarker(bool show, Vec2 cell);
     void Park();
-    void Show(bool visible);
     void FadeMagicCircles(float to, float duration);
     // Seams for pieces built later: the in-board boosters' highlighting, the booster bar's
     // charge and the burst effect and sound cues.

@@ -269,11 +269,11 @@ Dot GunController::GetDot(BubbleColor colour, BulletType bulletType) {
         if (d.object) d.object->SetActive(true);
         d.distance = 0.0f;
     } else {
+        // Without a dot pool the line is still worked out, only not drawn.
         engine::Object* o = PoolObj::instance ? PoolObj::instance->GetObj(PoolItem::GunDot) : nullptr;
         if (!o) {
-            // Without a dot pool the launcher makes its own dots.
-            o = engine::Object::Create("GunDot", &transform());
-            o->AddComponent<engine::SpriteRenderer>();
+            SetDotSprite(d, colour, bulletType);
+            return d;
         }
         o->transform().SetParent(&transform(), false);
         o->transform().SetLocalScale({kDotScale, kDotScale, 1.0f});
@@ -298,6 +298,7 @@ void GunController::SetDotSprite(Dot& d, BubbleColor colour, BulletType bulletTy
 }
 
 void GunController::HideDot(Dot& d) {
+    // A dot lent by the pool stays a child of the launcher for the whole level: it is only hidden.
     if (d.object) d.object->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "shooter/LauncherPrefab.h"
 
 #include <cctype>
+#include <initializer_list>
 #include <string>
 
 #include "board/GameController.h"
@@ -21,13 +22,22 @@ namespace hexpop {
 
 namespace {
 
-// The coloured dot of a colour when the art has one, else the plain dot.
+// The dots are small bubbles of the shot's colour: the catalogue's picture of the colour
+// when the art has it under that name, else the art's own bubble of that colour.
+std::string FirstExisting(std::initializer_list<std::string> paths) {
+    for (const std::string& p : paths) {
+        if (engine::SpriteLibrary::Find(p)) return p;
+    }
+    return *paths.begin();
+}
+
 std::string DotSprite(BubbleColor colour) {
     std::string name = std::string(ToString(colour));
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    std::string coloured = "Sprites/Launcher/aim_dot_" + name;
-    return engine::SpriteLibrary::Find(coloured) ? coloured : "Sprites/Launcher/aim_dot";
+    return FirstExisting({"Sprites/Bubbles/normal_" + name, "Sprites/Bubbles/bubble_" + name});
 }
+
+constexpr float kDotImageScale = 0.2f;
 
 engine::SpriteRenderer* AddSprite(engine::Object& o, const char* path, const char* layer, int order) {
     auto* r = o.AddComponent<engine::SpriteRenderer>();
@@ -42,7 +52,9 @@ engine::SpriteRenderer* AddSprite(engine::Object& o, const char* path, const cha
 std::vector<InputObj> LauncherPrefab::PoolSetUps(engine::Scene& templates) {
     std::vector<InputObj> setUps;
     engine::Object* dot = engine::Object::Create("GunDot", &templates);
-    AddSprite(*dot, "Sprites/Launcher/aim_dot", "Default", 15);
+    engine::Object* image = engine::Object::Create("image", &dot->transform());
+    image->transform().SetLocalScale({kDotImageScale, kDotImageScale, 1.0f});
+    AddSprite(*image, nullptr, "Default", 15);
     setUps.push_back({PoolItem::GunDot, dot, 0, true, true});
     const struct {
         PoolItem kind;
@@ -92,7 +104,8 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     p.bullet->bulletRender = AddSprite(*bulletObject, nullptr, "Default", 22);
     p.bullet->bulletCol = trigger;
     engine::Object* ring = engine::Object::Create("Ring", &bulletObject->transform());
-    auto* ringRender = AddSprite(*ring, "Sprites/Launcher/landing_ring", "Default", 21);
+    ring->transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    auto* ringRender = AddSprite(*ring, "Sprites/Launcher/landing_ring", "Default", 23);
     ringRender->SetAlpha(0.0f);
     p.bullet->magicCircles.push_back(ringRender);
     for (auto& path : p.bullet->magicCirclesSpr) path = "Sprites/Launcher/landing_ring";
@@ -104,8 +117,8 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     previewObject->transform().SetLocalScale(p.preload->scale);
 
     p.marker = engine::Object::Create("TargetGhost", scene);
-    auto* ghost = AddSprite(*p.marker, "Sprites/Bubbles/ghost", "Default", 5);
-    ghost->SetAlpha(0.6f);
+    auto* ghost = AddSprite(*p.marker, "Sprites/Bubbles/bubble_glass", "Default", 5);
+    ghost->SetAlpha(0.7f);
     p.marker->SetActive(false);
     p.bullet->bulletTarget = &p.marker->transform();
 
@@ -127,7 +140,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     for (int c = 0; c < kRealColorCount; ++c) normal.listSprite.push_back(DotSprite(static_cast<BubbleColor>(c)));
     DotData special;
     special.type = DotType::Special;
-    special.listSprite.push_back("Sprites/Launcher/aim_dot");
+    special.listSprite.push_back(FirstExisting({"Sprites/Bubbles/bubble_rainbow", "Sprites/Launcher/aim_dot"}));
     p.gun->dotDatas = {normal, special};
     p.bullet->gunCtr = p.gun;
     p.preload->gunCtr = p.gun;

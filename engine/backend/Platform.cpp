@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/offscreen/OffscreenBackend.h"
@@ -46,6 +47,8 @@ std::unique_ptr<Platform> Platform::Open(const PlatformSettings& settings) {
     }
     auto backend = MakeBackend(settings);
     if (!backend) return nullptr;
+    // Only a window makes sound: pictures in memory and headless runs stay silent.
+    AudioSystem::SetDeviceAllowed(settings.mode == BackendMode::Window);
     Input::SetScreenHeight(settings.screenHeight);
     return std::unique_ptr<Platform>(new Platform(settings.mode, std::move(backend)));
 }

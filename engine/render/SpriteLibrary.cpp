@@ -24,6 +24,7 @@ using Json = nlohmann::json;
 struct SpriteInfo {
     Vector2 pivot{0.5f, 0.5f};
     bool pivotInPixels = false;
+    bool pivotFromTop = false;  // measured down from the top edge
     float pixelsPerUnit = 100.0f;
     SpriteBorder border;
 };
@@ -60,20 +61,25 @@ bool ReadPair(const Json& j, float& x, float& y) {
     return false;
 }
 
-SpriteInfo ReadInfo(const Json& entry) {
+SpriteInfo ReadInfo(const Json& entry, bool pivotFromTop) {
     SpriteInfo info;
     if (entry.contains("pivot") && ReadPair(entry["pivot"], info.pivot.x, info.pivot.y)) {
         info.pivotInPixels = info.pivot.x > 1.0f || info.pivot.y > 1.0f;
+        info.pivotFromTop = pivotFromTop;
     }
     for (const char* key : {"pixelsPerUnit", "ppu"}) {
         if (entry.contains(key) && entry[key].is_number() && entry[key].get<float>() > 0) {
             info.pixelsPerUnit = entry[key].get<float>();
         }
     }
-    if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4) {
+    if (entry.contains("border")) {
         const Json& b = entry["border"];
-        if (std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); })) {
-            info.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        auto number = [](const Json& v) { return v.is_number() ? v.get<float>() : 0.0f; };
+        if (b.is_array() && b.size() == 4) {
+            info.border = {number(b[0]), number(b[1]), number(b[2]), number(b[3])};
+        } else if (b.is_object()) {
+            info.border = {number(b.value("left", Json())), number(b.value("bottom", Json())),
+                           number(b.value("right", Json())), number(b.value("top", Json()))};
         }
     }
     return info;
@@ -102,6 +108,9 @@ const std::map<std::string, SpriteInfo>& Manifest(const std::string& top) {
         Log::Error("Sprite manifest has no sprite list: " + file.string());
         return infos;
     }
+    // Pivots are measured up from the bottom-left corner unless the manifest says otherwise.
+    bool pivotFromTop = doc.is_object() && doc.contains("pivotOrigin") && doc["pivotOrigin"].is_string() &&
+                        doc["pivotOrigin"].get<std::string>() == "top-left";
     for (const Json& entry : *list) {
         if (!entry.is_object()) continue;
         std::string relative;
@@ -111,7 +120,7 @@ const std::map<std::string, SpriteInfo>& Manifest(const std::string& top) {
             relative = entry["name"].get<std::string>();
         }
         if (relative.empty()) continue;
-        infos[top + "/" + WithoutExtension(relative)] = ReadInfo(entry);
+        infos[top + "/" + WithoutExtension(relative)] = ReadInfo(entry, pivotFromTop);
     }
     return infos;
 }
@@ -155,6 +164,7 @@ void LoadFolder(const std::string& folder) {
         }
         Vector2 pivot = info.pivot;
         if (info.pivotInPixels) pivot = {pivot.x / rect.width, pivot.y / rect.height};
+        if (info.pivotFromTop) pivot.y = 1.0f - pivot.y;
         state.sprites[paths[i]] =
             std::make_shared<const Sprite>(texture, rect, pivot, info.pixelsPerUnit, paths[i], info.border);
     }

@@ -47,7 +47,7 @@ inline std::optional<hexpop::MapData> LoadFixture(const std::string& name, std::
 // the pools with a bubble and an item template, and the board built from a fixture level.
 // Nothing else of the scene is there, so every link of the board starts empty.
 struct BoardScene {
-    hexpop::BubbleManager catalogue;  // outlives the scene, which the board reads on destroy
+    hexpop::BubbleManager catalogue;  // outlives the scene, whose objects point at it
     coretest::RuntimeReset reset;
     foundationtest::FreshGame fresh;
     engine::Object* bubbleTemplate = nullptr;

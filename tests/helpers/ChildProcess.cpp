@@ -23,7 +23,12 @@ std::string ReadAll(const std::string& path) {
 
 ProcessResult RunProgram(const std::string& name, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv) {
-    std::string program = std::string(HEXPOP_BIN_DIR) + "/" + name;
+    return RunExecutable(std::string(HEXPOP_BIN_DIR) + "/" + name, args, extraEnv);
+}
+
+ProcessResult RunExecutable(const std::string& path, const std::vector<std::string>& args,
+                            const std::vector<std::string>& extraEnv) {
+    std::string program = path;
     char outTemplate[] = "/tmp/hexpop-out-XXXXXX";
     char errTemplate[] = "/tmp/hexpop-err-XXXXXX";
     int outFd = mkstemp(outTemplate);

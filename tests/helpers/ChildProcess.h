@@ -13,5 +13,8 @@ struct ProcessResult {
 // Runs a program of the build (bin/<name>) with arguments, no shell, and waits for it.
 ProcessResult RunProgram(const std::string& name, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
+// The same for any executable, by its full path.
+ProcessResult RunExecutable(const std::string& path, const std::vector<std::string>& args,
+                            const std::vector<std::string>& extraEnv = {});
 
 }  // namespace test

@@ -223,6 +223,23 @@ TEST_F(GunControllerTest, AShotLandsOnTheBoardAndCostsAMove) {
     EXPECT_NEAR(scene.bullet->transform().localPosition().y, scene.gun->bulletLocalPos.y, 1e-5f);
 }
 
+TEST_F(GunControllerTest, ALandingShotMakesTheBubblesAroundItSwing) {
+    scene.AimAndShoot(ShooterScene::kGunPosition + Vector2{0.0f, 10.0f});
+    for (int f = 0; f < 120 && scene.bullet->state == BulletState::Move; ++f) scene.Step(1);
+    ASSERT_NE(scene.board->At(2, 5), nullptr);
+    hexpop::Bubble* above = scene.board->At(1, 5);
+    hexpop::Bubble* farRow = scene.board->At(0, 0);
+    ASSERT_NE(above, nullptr);
+    float aboveSwing = 0.0f, farSwing = 0.0f;
+    for (int f = 0; f < 30; ++f) {
+        scene.Step(1);
+        aboveSwing = std::max(aboveSwing, (above->ball->localPosition() - above->ballStartPos).xy().Length());
+        farSwing = std::max(farSwing, (farRow->ball->localPosition() - farRow->ballStartPos).xy().Length());
+    }
+    EXPECT_GT(aboveSwing, 0.02f) << "the neighbour is pushed away from the shot";
+    EXPECT_FLOAT_EQ(farSwing, 0.0f) << "the wave dies out before the far corner";
+}
+
 TEST_F(GunControllerTest, MoveCounterBlinksAtThreeLeft) {
     GameDefine::NUMBER_SHOTS = 4;
     scene.gun->UpdateMove(-1);

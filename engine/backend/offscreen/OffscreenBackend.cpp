@@ -3,45 +3,35 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/backend/sdl/SdlRasterizer.h"
+#include "engine/backend/offscreen/SoftwareRasterizer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
 std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Log::Error("Offscreen size must be positive: " + std::to_string(width) + "x" + std::to_string(height));
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        Log::Error("Offscreen size out of range: " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
-        Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
+        Log::Error(std::string("Offscreen picture failed: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        Log::Error(std::string("Software renderer failed: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::unique_ptr<OffscreenBackend>(new OffscreenBackend(surface, renderer));
+    return std::unique_ptr<OffscreenBackend>(new OffscreenBackend(surface));
 }
 
-OffscreenBackend::OffscreenBackend(SDL_Surface* surface, SDL_Renderer* renderer)
+OffscreenBackend::OffscreenBackend(SDL_Surface* surface)
     : surface_(surface),
-      renderer_(renderer),
-      rasterizer_(std::make_unique<SdlRasterizer>(renderer)),
+      rasterizer_(std::make_unique<SoftwareRasterizer>(surface)),
       width_(surface->w),
       height_(surface->h) {
-    rasterizer_->SetMapping(1.0f, 0.0f, 0.0f, static_cast<float>(height_));
     Screen::SetResolution(width_, height_);
 }
 
 OffscreenBackend::~OffscreenBackend() {
-    rasterizer_.reset();  // its textures belong to the renderer
-    SDL_DestroyRenderer(renderer_);
+    rasterizer_.reset();
     SDL_FreeSurface(surface_);
 }
 
@@ -57,11 +47,7 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, const DrawVertex* v
     rasterizer_->Draw(texture, vertices, vertexCount, indices, indexCount, clip);
 }
 
-void OffscreenBackend::EndFrame() {
-    SDL_RenderPresent(renderer_);  // runs the queued commands into the surface
-    rasterizer_->ReleaseUnused();
-    hasFrame_ = true;
-}
+void OffscreenBackend::EndFrame() { hasFrame_ = true; }
 
 bool OffscreenBackend::SaveScreenshot(const std::filesystem::path& file) {
     if (!hasFrame_) {

@@ -4,17 +4,16 @@
 #include "engine/backend/RenderBackend.h"
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace engine {
 
-class SdlRasterizer;
+class SoftwareRasterizer;
 
-// Renders into a picture in memory with SDL's software renderer: the same triangles as the
-// window, no display needed. The picture is the screen (its size sets Screen).
+// Renders into a picture in memory, no display needed: the same triangles the window gets,
+// rasterised on the CPU. The picture is the screen (its size sets Screen).
 class OffscreenBackend : public RenderBackend {
 public:
-    // nullptr (and a log line) if SDL cannot make the surface or renderer.
+    // nullptr (and a log line) if the picture cannot be made.
     static std::unique_ptr<OffscreenBackend> Create(int width, int height);
     ~OffscreenBackend() override;
 
@@ -32,11 +31,10 @@ public:
     int height() const { return height_; }
 
 private:
-    OffscreenBackend(SDL_Surface* surface, SDL_Renderer* renderer);
+    explicit OffscreenBackend(SDL_Surface* surface);
 
     SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<SdlRasterizer> rasterizer_;
+    std::unique_ptr<SoftwareRasterizer> rasterizer_;
     int width_, height_;
     bool hasFrame_ = false;
 };

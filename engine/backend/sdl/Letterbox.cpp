@@ -23,6 +23,15 @@ Vector2 Letterbox::WindowToScreen(Vector2 windowPoint) const {
     return {(output.x - o.x) / s, screenHeight - (output.y - o.y) / s};
 }
 
+Vector2 Letterbox::ScreenToWindow(Vector2 screenPoint) const {
+    Vector2 o = offset();
+    float s = scale();
+    Vector2 output{o.x + screenPoint.x * s, o.y + (screenHeight - screenPoint.y) * s};
+    float toWindowX = outputWidth > 0 ? static_cast<float>(windowWidth) / outputWidth : 1.0f;
+    float toWindowY = outputHeight > 0 ? static_cast<float>(windowHeight) / outputHeight : 1.0f;
+    return {output.x * toWindowX, output.y * toWindowY};
+}
+
 bool Letterbox::IsOnScreen(Vector2 windowPoint) const {
     Vector2 p = WindowToScreen(windowPoint);
     return p.x >= 0 && p.y >= 0 && p.x < screenWidth && p.y < screenHeight;

@@ -18,6 +18,8 @@ struct Letterbox {
     Vector2 offset() const;
     // A window point (y down from the top-left) to a screen point (y up from the bottom-left).
     Vector2 WindowToScreen(Vector2 windowPoint) const;
+    // A screen point back to a window point.
+    Vector2 ScreenToWindow(Vector2 screenPoint) const;
     // Whether a window point falls on the game's screen rather than on a bar.
     bool IsOnScreen(Vector2 windowPoint) const;
 };

@@ -44,6 +44,7 @@ public:
     void PumpEvents() override;
 
     const Letterbox& letterbox() const { return letterbox_; }
+    SDL_Window* window() const { return window_; }
 
 private:
     SdlWindowBackend(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
