@@ -80,6 +80,7 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     countText->SetFont(engine::Fonts::kDefaultBold);
 
     auto* top = canvasObj->AddComponent<UITopController>();
+    top->fallbackTargetIcons = s.Strings("ui.topBar.fallbackGoalIcons", {});
     top->targetIcon = icon;
     top->canvas = canvas;
     top->targetTr = &goal->transform();
