@@ -23,7 +23,6 @@
 #include "engine/storage/PrefsLocation.h"
 #include "foundation/PlayerData.h"
 #include "scenes/SceneRegistry.h"
-#include "ui/PlainLevelFlow.h"
 
 int main(int argc, char** argv) {
     auto parsed = engine::CommandLine::Parse(argc, argv);
@@ -61,8 +60,7 @@ int main(int argc, char** argv) {
         if (last) platform->backend().KeepNextFrame();
         platform->RunFrame();
         // A headless run ends with the level (a little after, so the panel is up).
-        auto* flow = hexpop::PlainLevelFlow::Instance;
-        if (o.headless && flow && flow->Ended() && (!o.reportJson || autoplay::TurnReport::FinalWritten())) break;
+        if (o.headless && autoplay::Bot::LevelOver() && (!o.reportJson || autoplay::TurnReport::FinalWritten())) break;
     }
     int status = 0;
     if (o.screenshot && !platform->SaveScreenshot(*o.screenshot)) status = 1;
