@@ -14,6 +14,15 @@ namespace {
 struct FontState {
     std::map<std::pair<std::string, int>, TTF_Font*> open;
     std::set<std::string> missingLogged;
+    FontState() = default;
+    FontState(const FontState&) = delete;
+    FontState& operator=(const FontState&) = delete;
+    ~FontState() { CloseAll(); }
+    void CloseAll() {
+        for (auto& entry : open) TTF_CloseFont(entry.second);
+        open.clear();
+        missingLogged.clear();
+    }
 };
 FontState& State() {
     static FontState state;
@@ -63,10 +72,6 @@ TTF_Font* Fonts::Get(std::string_view name, int pixelSize) {
     return font;
 }
 
-void Fonts::Clear() {
-    auto& state = State();
-    for (auto& [key, font] : state.open) TTF_CloseFont(font);
-    state = FontState{};
-}
+void Fonts::Clear() { State().CloseAll(); }
 
 }  // namespace engine

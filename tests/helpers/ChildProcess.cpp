@@ -40,8 +40,15 @@ ProcessResult RunExecutable(const std::string& path, const std::vector<std::stri
     for (auto& a : argCopies) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // extraEnv entries replace inherited ones of the same name.
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
     std::vector<std::string> envCopies;
-    for (char** e = environ; *e; ++e) envCopies.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        bool replaced = false;
+        for (const auto& extra : extraEnv) replaced |= nameOf(extra) == nameOf(entry);
+        if (!replaced) envCopies.push_back(entry);
+    }
     for (const auto& e : extraEnv) envCopies.push_back(e);
     std::vector<char*> envp;
     for (auto& e : envCopies) envp.push_back(e.data());

@@ -11,6 +11,7 @@ struct ProcessResult {
 };
 
 // Runs a program of the build (bin/<name>) with arguments, no shell, and waits for it.
+// extraEnv ("NAME=value") is added to the environment, replacing inherited entries of that name.
 ProcessResult RunProgram(const std::string& name, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 // The same for any executable, by its full path.

@@ -94,7 +94,11 @@ int main(int argc, char** argv) {
         else return Usage();
     }
     showcase::RegisterShowcaseScene();
-    if (!click) return engine::Platform::RunScene(run);
+    if (!click) {
+        int status = engine::Platform::RunScene(run);
+        SDL_Quit();  // also lets go of the desktop bus connection the window opened
+        return status;
+    }
 
     // With a click: the same run, with xdotool clicking part-way through.
     if (run.platform.mode != engine::BackendMode::Window) {
@@ -116,5 +120,7 @@ int main(int argc, char** argv) {
     int status = clicked ? 0 : 1;
     if (run.screenshot && !platform->SaveScreenshot(*run.screenshot)) status = 1;
     engine::Runtime::Reset();
+    platform.reset();
+    SDL_Quit();
     return status;
 }

@@ -226,7 +226,9 @@ TEST_F(ShowcaseSceneTest, RealWindowUnderXvfbShowsTheSceneAndTakesAClick) {
                          std::to_string(static_cast<int>(showcase::kButtonCenter.y));
     auto result = test::RunExecutable(
         xvfb, {"-a", "-s", "-screen 0 1024x1600x24", std::string(HEXPOP_BIN_DIR) + "/render_shot_main", "--window",
-               "--frames", "90", "--click", button, "--click-frame", "30", "--screenshot", shotPath.string()});
+               "--frames", "90", "--click", button, "--click-frame", "30", "--screenshot", shotPath.string()},
+        // The X11 video driver leaves libdbus allocations behind at exit; not ours to free.
+        {"ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     SDL_Surface* shot = IMG_Load(shotPath.string().c_str());
     ASSERT_TRUE(shot) << result.err;
