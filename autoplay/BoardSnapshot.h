@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "bubble/MathUtils.h"
 #include "foundation/GameEnums.h"
 #include "foundation/Vec2.h"
 
@@ -45,16 +46,12 @@ private:
     std::vector<Cell> cells_;
 };
 
-// Neighbour order: below left, below right, left, right, above left, above right.
-inline constexpr int kNeighbourRows[6] = {1, 1, 0, 0, -1, -1};
-inline constexpr int kNeighbourColsEven[6] = {-1, 0, -1, 1, -1, 0};
-inline constexpr int kNeighbourColsOdd[6] = {0, 1, -1, 1, 0, 1};
-
+// The board's own neighbour order: below left, below right, left, right, above left, above right.
 template <class F>
 void BoardSnapshot::ForEachNeighbour(int r, int c, F&& visit) const {
-    const int* dc = (r % 2 == 0) ? kNeighbourColsEven : kNeighbourColsOdd;
-    for (int i = 0; i < 6; ++i) {
-        int nr = r + kNeighbourRows[i];
+    const auto& dc = (r % 2 == 0) ? hexpop::MathUtils::lC1 : hexpop::MathUtils::lC2;
+    for (size_t i = 0; i < 6; ++i) {
+        int nr = r + hexpop::MathUtils::lR[i];
         int nc = c + dc[i];
         if (Inside(nr, nc)) visit(nr, nc);
     }

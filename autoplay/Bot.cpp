@@ -17,6 +17,7 @@
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
+#include "ui/PlainLevelFlow.h"
 
 namespace autoplay {
 namespace {
@@ -40,6 +41,8 @@ constexpr float kSwapMargin = 20.0f;  // a swap must win clearly over the loaded
 
 void Bot::Attach(bool attached) { gAttached = attached; }
 bool Bot::IsAttached() { return gAttached; }
+
+bool Bot::LevelOver() { return hexpop::PlainLevelFlow::Instance && hexpop::PlainLevelFlow::Instance->Ended(); }
 
 void Bot::Start() { FindScene(); }
 

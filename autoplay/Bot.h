@@ -27,6 +27,9 @@ public:
     // The game's entry point: from now on every MainGame scene gets a bot.
     static void Attach(bool attached = true);
     static bool IsAttached();
+    // Whether the level now played has ended (won, lost, or not playable): a headless
+    // run can stop then.
+    static bool LevelOver();
 
     // What the bot would do with the board as it is now.
     struct Plan {

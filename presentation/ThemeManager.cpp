@@ -1,5 +1,7 @@
 #include "presentation/ThemeManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
@@ -37,6 +39,11 @@ void ThemeManager::SetupTheme(ModeGame modeGame, int level) {
             sprite = engine::SpriteLibrary::Load(name);
         }
         backgroundImg->SetSprite(sprite);
+        const engine::Vector2 size = sprite ? sprite->size() : engine::Vector2{};
+        if (size.x > 0 && size.y > 0 && backgroundCover.x > 0 && backgroundCover.y > 0) {
+            const float scale = std::max(backgroundCover.x / size.x, backgroundCover.y / size.y);
+            backgroundImg->transform().SetLocalScale({scale, scale, 1});
+        }
     }
 
     for (engine::Image* top : topBgs) {

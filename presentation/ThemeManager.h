@@ -47,6 +47,8 @@ public:
     engine::Vector3 characterPos{};
     engine::Vector3 characterScale{1, 1, 1};
     int chapterIndex = 0;
+    // The area the background must cover (world units); the picture is scaled evenly to cover it.
+    engine::Vector2 backgroundCover{0, 0};
     // Pictures to use, per chapter, when a chapter's own background is not shipped.
     std::vector<std::string> fallbackBackgrounds;
 

@@ -1,6 +1,8 @@
 #include "board/GameController.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/CameraController.h"
 #include "presentation/PoolObj.h"
 #include "presentation/ThemeManager.h"
@@ -36,10 +38,21 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.screenInfo = [camera] {
         BoardScreenInfo info;
         info.veryThin = camera->IsVeryThinScreen();
-        info.thinOffset = camera->offsetCam;
+        // How far the board's top line comes down on a very thin screen (an authored value).
+        info.thinOffset = camera->thinScreenYOffset;
         return info;
     };
-    links.setUpTheme = [theme](ModeGame mode, int level) { theme->SetupTheme(mode, level); };
+    links.setUpTheme = [theme, camera](ModeGame mode, int level) {
+        // The background covers the view as fitted to this screen, wherever the camera stands.
+        if (engine::Camera* cam = camera->GameCam(); cam && theme->backgroundImg) {
+            const float height = 2 * cam->orthographicSize();
+            theme->backgroundCover = {height * cam->aspect(), height};
+            const engine::Vector3 at = cam->transform().position();
+            engine::Transform& bg = theme->backgroundImg->transform();
+            bg.SetPosition({at.x, at.y, bg.position().z});
+        }
+        theme->SetupTheme(mode, level);
+    };
 
     // ---- top bar and the end of the level ---------------------------------------------
     links.updateTargetCount = [top](int remain) { top->UpdateTargetCount(remain); };

@@ -123,10 +123,7 @@ void BuildThemeAndWalls(MainGameParts& parts, const SceneSettings& s) {
     engine::Object* themeObj = engine::Object::Create("ThemeManager");
     auto* theme = themeObj->AddComponent<ThemeManager>();
     // The background fills the view behind everything.
-    const float height = 2 * s.Float("camera.orthographicSize", 9.85f) * 1.25f;
-    engine::SpriteRenderer* bg = SpriteObject("Background", "", {5.5f, 5.6f, 90});
-    bg->SetDrawMode(engine::SpriteDrawMode::Sliced);
-    bg->SetSize({height * 0.75f, height});
+    engine::SpriteRenderer* bg = SpriteObject("Background", "", {5.5f, 5.6f, 0});
     bg->SetSortingOrder(-100);
     theme->backgroundImg = bg;
     theme->fallbackBackgrounds = s.Strings("theme.fallbackBackgrounds", {});

@@ -57,7 +57,6 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     canvas->SetPlaneDistance(s.Float("ui.planeDistance", 5));
     canvas->SetReferenceResolution(kReference);
     canvas->SetSortingLayerName("UI");
-    canvasObj->AddComponent<engine::RectTransform>();
 
     engine::RectTransform* bar = Element("TopBar", &canvasObj->transform());
     const float barHeight = s.Float("ui.topBar.height", 150);
@@ -81,6 +80,7 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     countText->SetFont(engine::Fonts::kDefaultBold);
 
     auto* top = canvasObj->AddComponent<UITopController>();
+    top->fallbackTargetIcons = s.Strings("ui.topBar.fallbackGoalIcons", {});
     top->targetIcon = icon;
     top->canvas = canvas;
     top->targetTr = &goal->transform();
@@ -96,7 +96,6 @@ ResultPanel* MainGameUi::BuildResultPanel(const SceneSettings& s) {
     engine::Object* canvasObj = engine::Object::Create("ResultCanvas");
     auto* canvas = canvasObj->AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution(kReference);
-    canvasObj->AddComponent<engine::RectTransform>();
 
     engine::RectTransform* root = Element("ResultRoot", &canvasObj->transform());
     root->Stretch();

@@ -158,7 +158,10 @@ engine::Routine MapMoverController::OpeningPan(float distance) {
                      ->OnUpdate([camCtrl, alive = camCtrl->Watch()] {
                          if (!alive.expired()) camCtrl->CameraOrMapMove();
                      });
-    co_await engine::WaitWhile([glide] { return glide->IsActive(); });
+    // The frame keeps the tween alive; the wait only looks at it (a plain pointer keeps the
+    // awaited expression free of owning temporaries).
+    const engine::Tween* gliding = glide.get();
+    co_await engine::WaitWhile([gliding] { return gliding->IsActive(); });
     FinishFirstMove();
 }
 

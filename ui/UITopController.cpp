@@ -44,9 +44,14 @@ void UITopController::SetTargetCount() {
     size_t icon = 0;
     if (GameManager::eMode == ModeGame::HelpGhostBuddied) icon = 2;
     if (GameManager::eMode == ModeGame::ClearAllBubbles) icon = 1;
-    if (targetIcon && bubbleManager && icon < bubbleManager->targetIcons.size()) {
-        targetIcon->SetSprite(engine::SpriteLibrary::Load(bubbleManager->targetIcons[icon]));
-    }
+    if (!targetIcon) return;
+    const std::string wanted =
+        bubbleManager && icon < bubbleManager->targetIcons.size() ? bubbleManager->targetIcons[icon] : std::string();
+    engine::SpritePtr sprite = wanted.empty() ? nullptr : engine::SpriteLibrary::Find(wanted);
+    if (!sprite && icon < fallbackTargetIcons.size()) sprite = engine::SpriteLibrary::Find(fallbackTargetIcons[icon]);
+    // Neither shipped: the library's placeholder shows the gap plainly.
+    if (!sprite) sprite = engine::SpriteLibrary::Load(wanted.empty() ? "Sprites/Goals/missing" : wanted);
+    targetIcon->SetSprite(sprite);
 }
 
 void UITopController::UpdateTargetTotal() {

@@ -37,6 +37,8 @@ public:
     bool isWin = false;
     bool isCollecting = false;
     BubbleManager* bubbleManager = nullptr;
+    // Goal icons to show (same order as the catalogue's) when the catalogue's picture is not shipped.
+    std::vector<std::string> fallbackTargetIcons;
 
     // What the count shows; the text itself is drawn by whoever listens.
     std::function<void(const std::string&)> targetCountTxt;

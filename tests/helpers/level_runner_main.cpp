@@ -1,7 +1,7 @@
 // Plays one level of the real MainGame scene, for tests and by hand while the game's own
 // start-up is being wired:
 //   level_runner --level 3 [--headless|--offscreen] [--autoplay] [--report json]
-//                [--seed S] [--frames N] [--screenshot out.png]
+//                [--seed S] [--frames N] [--screenshot out.png] [--window WxH]
 // Headless runs stop when the level has ended (or after --frames); the profile lives in
 // memory unless --data-dir names a folder.
 #include <cstdio>
@@ -23,7 +23,6 @@
 #include "engine/storage/PrefsLocation.h"
 #include "foundation/PlayerData.h"
 #include "scenes/SceneRegistry.h"
-#include "ui/PlainLevelFlow.h"
 
 int main(int argc, char** argv) {
     auto parsed = engine::CommandLine::Parse(argc, argv);
@@ -47,6 +46,10 @@ int main(int argc, char** argv) {
     engine::PlatformSettings settings;
     settings.mode = o.headless ? engine::BackendMode::Headless
                                : (o.offscreen ? engine::BackendMode::Offscreen : engine::BackendMode::Window);
+    if (o.window) {  // --window WxH: the game's screen in pixels
+        settings.screenWidth = o.window->width;
+        settings.screenHeight = o.window->height;
+    }
     auto platform = engine::Platform::Open(settings);
     if (!platform) return 1;
     engine::SceneManager::LoadScene("MainGame");
@@ -57,8 +60,7 @@ int main(int argc, char** argv) {
         if (last) platform->backend().KeepNextFrame();
         platform->RunFrame();
         // A headless run ends with the level (a little after, so the panel is up).
-        auto* flow = hexpop::PlainLevelFlow::Instance;
-        if (o.headless && flow && flow->Ended() && (!o.reportJson || autoplay::TurnReport::FinalWritten())) break;
+        if (o.headless && autoplay::Bot::LevelOver() && (!o.reportJson || autoplay::TurnReport::FinalWritten())) break;
     }
     int status = 0;
     if (o.screenshot && !platform->SaveScreenshot(*o.screenshot)) status = 1;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "autoplay/TurnReport.h"
 #include "engine/render/TextRenderer.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "ui/ResultPanel.h"
@@ -67,6 +70,26 @@ TEST_F(MainGamePlayTest, BubblesThatHungFromTheBurstGroupFall) {
     EXPECT_FALSE(At(1, 0));
     EXPECT_FALSE(At(2, 0));
     EXPECT_TRUE(At(0, 3));
+}
+
+TEST_F(MainGamePlayTest, TheReportTellsWhatAPlayerShotDid) {
+    std::ostringstream out;
+    autoplay::TurnReport::Enable(out);
+    scene.Load("drop");
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    ShootInto({0, 2});
+    MainGameScene::RunUntil([&] { return !out.str().empty(); }, 30);
+    autoplay::TurnReport::Disable();
+    auto turn = autoplay::TurnReport::ParseTurn(out.str());
+    ASSERT_TRUE(turn) << out.str();
+    EXPECT_EQ(turn->turn, 1);
+    EXPECT_EQ(turn->color, BubbleColor::Blue);
+    EXPECT_TRUE(turn->landed);
+    EXPECT_EQ(turn->row, 0);
+    EXPECT_EQ(turn->col, 2);
+    EXPECT_EQ(turn->burst, 3);
+    EXPECT_EQ(turn->dropped, 2);
+    EXPECT_EQ(turn->movesLeft, 4);
 }
 
 TEST_F(MainGamePlayTest, ClearingTheBoardWinsAndShowsTheResult) {

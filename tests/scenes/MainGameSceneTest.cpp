@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "foundation/GameDefine.h"
 #include "presentation/CameraController.h"
 #include "tests/helpers/LogCapture.h"
@@ -73,6 +74,47 @@ TEST(MainGameSceneTest, ARejectedLevelShowsWhyAndLeavesTheProfileAlone) {
     EXPECT_EQ(writes, 0);
     EXPECT_NE(GameState::state, State::Ingame);
     EXPECT_FALSE(MainGameScene::Board()->gameObject().activeSelf());
+}
+
+struct ScreenGuard {
+    ~ScreenGuard() { engine::Screen::Reset(); }
+};
+
+TEST(MainGameSceneTest, AFullHdScreenKeepsTheAuthoredViewAndATallOneFitsTheBoardWidth) {
+    ScreenGuard guard;
+    float standardTop = 0;
+    {
+        engine::Screen::SetResolution(1080, 1920);
+        MainGameScene scene;
+        scene.Load("straight_up");
+        auto* camera = MainGameScene::Find<hexpop::CameraController>();
+        EXPECT_FALSE(camera->IsVeryThinScreen());
+        EXPECT_FLOAT_EQ(camera->GameCam()->orthographicSize(), 9.85f);
+        EXPECT_EQ(camera->offsetCam, 0.0f);
+        standardTop = hexpop::GameDefine::MAP_TOP;
+    }
+    {
+        engine::Screen::SetResolution(1080, 2340);
+        MainGameScene scene;
+        scene.Load("straight_up");
+        auto* camera = MainGameScene::Find<hexpop::CameraController>();
+        ASSERT_TRUE(camera->IsVeryThinScreen());
+        // The camera shows the board's 11.07 units across the thin screen.
+        EXPECT_NEAR(camera->GameCam()->orthographicSize() * 2 * 1080.0f / 2340.0f, 11.07f, 1e-3f);
+        EXPECT_GT(camera->offsetCam, 0.0f);
+        // The board lowers its top line by the authored thin-screen offset.
+        EXPECT_NEAR(hexpop::GameDefine::MAP_TOP, standardTop - camera->thinScreenYOffset, 1e-5f);
+        EXPECT_GT(camera->thinScreenYOffset, 0.0f);
+        // The launcher moved down with the view.
+        auto* gun = scenetest::Finger::Gun();
+        EXPECT_LT(gun->transform().position().y, -3.3f);
+        // It still plays: a shot straight up lands in the top row.
+        ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+        scenetest::Finger finger;
+        finger.ShootAt(gun->gunUIPos + engine::Vector2{0, 300});
+        ASSERT_GE(scenetest::Finger::RunUntilTurnOver(), 0);
+        EXPECT_TRUE(MainGameScene::Board()->At(0, 5));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/EngineModules.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "foundation/BubbleManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
 #include "foundation/StaticState.h"
@@ -47,6 +51,21 @@ struct UITopTest : ::testing::Test {
     }
     void TearDown() override { hexpop::ResetAllStaticState(); }
 };
+
+TEST_F(UITopTest, AGoalIconThatIsNotShippedFallsBackToOneThatIs) {
+    Start(ModeGame::FreeTheBuddies, 1);
+    hexpop::BubbleManager catalogue;
+    catalogue.targetIcons = {"Test/not_shipped", "Test/not_shipped", "Test/not_shipped"};
+    engine::SpritePtr buddy = engine::Sprite::FromTexture(engine::Texture::Create(2, 2, "buddy"));
+    engine::SpriteLibrary::Register("Test/buddy", buddy);
+    auto* icon = Object::Create("Icon")->AddComponent<engine::Image>();
+    top->bubbleManager = &catalogue;
+    top->targetIcon = icon;
+    top->fallbackTargetIcons = {"Test/buddy"};
+    top->SetTargetCount();
+    EXPECT_EQ(icon->sprite(), buddy);
+    engine::SpriteLibrary::Clear();
+}
 
 TEST_F(UITopTest, StartShowsTheWholeGoal) {
     Start(ModeGame::FreeTheBuddies, 3);
