@@ -186,7 +186,19 @@ void BuildFloor(MainGameParts& parts, const SceneSettings& s) {
 }
 
 void BuildLauncher(MainGameParts& parts, engine::Scene& scene, const SceneSettings& s) {
-    LauncherPrefab::Parts launcher = LauncherPrefab::Create(&scene, s.Vec2("gun.position", {5.5f, -3.3f}));
+    LauncherPrefab::Layout layout;
+    layout.position = s.Vec2("gun.position", layout.position);
+    layout.swapCentre = s.Vec2("gun.gunCenter", layout.swapCentre);
+    layout.baseOffset = s.Vec2("gun.baseOffset", layout.baseOffset);
+    layout.counterOffset = s.Vec2("gun.counterOffset", layout.counterOffset);
+    layout.counterFontSize = s.Int("gun.counterFontSize", layout.counterFontSize);
+    layout.counterBadgeSprite = s.String("gun.counterBadgeSprite", layout.counterBadgeSprite);
+    layout.counterBadgeSize = s.Vec2("gun.counterBadgeSize", layout.counterBadgeSize);
+    layout.counterBadgeColor = s.Color("gun.counterBadgeColor", layout.counterBadgeColor);
+    layout.previewTraySprite = s.String("gun.previewTraySprite", layout.previewTraySprite);
+    layout.previewTraySize = s.Vec2("gun.previewTraySize", layout.previewTraySize);
+    layout.previewTrayColor = s.Color("gun.previewTrayColor", layout.previewTrayColor);
+    LauncherPrefab::Parts launcher = LauncherPrefab::Create(&scene, layout);
     GunController* gun = launcher.gun;
     gun->cam = parts.camera;
     gun->dotCount = s.Int("gun.dotCount", gun->dotCount);

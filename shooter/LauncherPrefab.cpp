@@ -47,6 +47,21 @@ engine::SpriteRenderer* AddSprite(engine::Object& o, const char* path, const cha
     return r;
 }
 
+// A small nine-sliced plate behind something of the launcher's.
+void AddPlate(const char* name, engine::Transform& parent, engine::Vector2 at, const std::string& sprite,
+              engine::Vector2 size, engine::Color colour, int order) {
+    // Drawn at twice the size and shown at half scale, so the nine-slice borders stay in
+    // proportion on a plate this small.
+    constexpr float kBorderScale = 0.5f;
+    engine::Object* o = engine::Object::Create(name, &parent);
+    o->transform().SetLocalPosition({at.x, at.y, 0.05f});
+    o->transform().SetLocalScale({kBorderScale, kBorderScale, 1.0f});
+    engine::SpriteRenderer* plate = AddSprite(*o, sprite.c_str(), "Default", order);
+    plate->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    plate->SetSize(size / kBorderScale);
+    plate->SetColor(colour);
+}
+
 }  // namespace
 
 std::vector<InputObj> LauncherPrefab::PoolSetUps(engine::Scene& templates) {
@@ -82,16 +97,23 @@ std::vector<InputObj> LauncherPrefab::PoolSetUps(engine::Scene& templates) {
 }
 
 LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vector2 gunPosition) {
+    Layout layout;
+    layout.position = gunPosition;
+    return Create(scene, layout);
+}
+
+LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout& layout) {
     Parts p;
     p.launcher = engine::Object::Create("Launcher", scene);
-    p.launcher->transform().SetPosition({gunPosition.x, gunPosition.y, 0.0f});
+    p.launcher->transform().SetPosition({layout.position.x, layout.position.y, 0.0f});
     engine::Object* base = engine::Object::Create("LauncherBase", &p.launcher->transform());
-    base->transform().SetLocalPosition({0.0f, -0.35f, 0.1f});
+    base->transform().SetLocalPosition({layout.baseOffset.x, layout.baseOffset.y, 0.1f});
     AddSprite(*base, "Sprites/Launcher/launcher_base", "Default", 20);
 
     // The loaded bubble rests at the top of the swap circle, the preview at -230 degrees.
-    const engine::Vector2 bulletRest = SwapMotion::OnCircle({}, 0.0f);
-    const engine::Vector2 previewRest = SwapMotion::OnCircle({}, SwapMotion::kEndDegrees * engine::math::kDeg2Rad);
+    const engine::Vector2 bulletRest = SwapMotion::OnCircle(layout.swapCentre, 0.0f);
+    const engine::Vector2 previewRest =
+        SwapMotion::OnCircle(layout.swapCentre, SwapMotion::kEndDegrees * engine::math::kDeg2Rad);
 
     engine::Object* bulletObject = engine::Object::Create("Bullet", &p.launcher->transform());
     bulletObject->transform().SetLocalPosition({bulletRest.x, bulletRest.y, -0.1f});
@@ -115,6 +137,10 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     p.preload = previewObject->AddComponent<BulletPreload>();
     p.preload->bulletRender = AddSprite(*previewObject, nullptr, "Default", 22);
     previewObject->transform().SetLocalScale(p.preload->scale);
+    if (!layout.previewTraySprite.empty()) {
+        AddPlate("PreviewTray", p.launcher->transform(), previewRest, layout.previewTraySprite, layout.previewTraySize,
+                 layout.previewTrayColor, 19);
+    }
 
     p.marker = engine::Object::Create("TargetGhost", scene);
     auto* ghost = AddSprite(*p.marker, "Sprites/Bubbles/bubble_glass", "Default", 5);
@@ -123,10 +149,16 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     p.bullet->bulletTarget = &p.marker->transform();
 
     p.counter = engine::Object::Create("MoveCounter", &p.launcher->transform());
-    p.counter->transform().SetLocalPosition({-1.9f, -0.45f, -0.1f});
+    p.counter->transform().SetLocalPosition({layout.counterOffset.x, layout.counterOffset.y, -0.1f});
     auto* text = p.counter->AddComponent<engine::TextRenderer>();
-    text->SetFontSize(60);
+    text->SetFontSize(layout.counterFontSize);
+    text->SetFont(engine::Fonts::kDefaultBold);
     text->SetSortingOrder(30);
+    // The badge is the counter's child, so it pulses with the number.
+    if (!layout.counterBadgeSprite.empty()) {
+        AddPlate("MoveCounterBadge", p.counter->transform(), {}, layout.counterBadgeSprite, layout.counterBadgeSize,
+                 layout.counterBadgeColor, 29);
+    }
 
     p.gun = p.launcher->AddComponent<GunController>();
     p.gun->bullet = p.bullet;
@@ -134,6 +166,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, engine::Vecto
     p.gun->bulletTr = &bulletObject->transform();
     p.gun->bulletPreloadTr = &previewObject->transform();
     p.gun->circle = &p.launcher->transform();
+    p.gun->gunCenter = layout.swapCentre;
     p.gun->txtNumberShoot = text;
     DotData normal;
     normal.type = DotType::Normal;

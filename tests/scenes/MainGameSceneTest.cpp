@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "foundation/GameDefine.h"
 #include "presentation/CameraController.h"
+#include "shooter/Bullet.h"
+#include "shooter/GunController.h"
 #include "tests/helpers/LogCapture.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "ui/MapMoverController.h"
@@ -114,6 +117,36 @@ TEST(MainGameSceneTest, AFullHdScreenKeepsTheAuthoredViewAndATallOneFitsTheBoard
         finger.ShootAt(gun->gunUIPos + engine::Vector2{0, 300});
         ASSERT_GE(scenetest::Finger::RunUntilTurnOver(), 0);
         EXPECT_TRUE(MainGameScene::Board()->At(0, 5));
+    }
+}
+
+TEST(MainGameSceneTest, TheLauncherIsWhollyOnScreenAndShootsFromWhereTheDotsStart) {
+    ScreenGuard guard;
+    const struct {
+        int width, height;
+    } screens[] = {{720, 1280}, {1080, 1920}, {1536, 2048}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        engine::Screen::SetResolution(screen.width, screen.height);
+        MainGameScene scene;
+        scene.Load("straight_up");
+        ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+        const engine::Camera* camera = MainGameScene::Find<hexpop::CameraController>()->GameCam();
+        const engine::Vector3 eye = camera->transform().position();
+        const float halfHeight = camera->orthographicSize();
+        const float halfWidth = halfHeight * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+        auto* gun = scenetest::Finger::Gun();
+        for (const engine::Renderer* r : gun->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Bounds b = r->bounds();
+            SCOPED_TRACE(r->gameObject().name());
+            EXPECT_GE(b.min().y, eye.y - halfHeight);
+            EXPECT_GE(b.min().x, eye.x - halfWidth);
+            EXPECT_LE(b.max().x, eye.x + halfWidth);
+        }
+        // The dots start at the launcher's origin: so must the loaded bubble's flight.
+        const engine::Vector2 launchPoint = scenetest::Finger::Loaded()->rootBullet;
+        EXPECT_NEAR(launchPoint.x, gun->gunPos.x, 1e-4f);
+        EXPECT_NEAR(launchPoint.y, gun->gunPos.y, 1e-4f);
     }
 }
 
