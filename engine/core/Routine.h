@@ -78,6 +78,9 @@ detail::WaitAwaiter WaitFrame();
 // Until the end of this frame, after rendering.
 detail::WaitAwaiter WaitEndOfFrame();
 // Until the predicate turns false / true (checked once per frame from the next frame on).
+// GCC 12 can destroy a lambda temporary inside a co_await expression twice when it
+// captures an object with a destructor (a shared_ptr, a std::string): capture plain
+// pointers or references only.
 detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
 
