@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -26,17 +25,6 @@ constexpr const char* kSeed = "7";
 // Window points: the screen (720 x 1280) sits 1:1 between bars left and right, so the
 // window picture compares pixel for pixel with one rendered in memory.
 constexpr const char* kWindowSize = "900x1280";
-
-std::string FindOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        std::error_code ec;
-        auto candidate = std::filesystem::path(dir) / name;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
-    }
-    return {};
-}
 
 int R(uint32_t c) { return (c >> 16) & 0xff; }
 int G(uint32_t c) { return (c >> 8) & 0xff; }
@@ -104,9 +92,9 @@ private:
 // The real game in a window on a virtual display: a shot played with the mouse through
 // xdotool lands on the board, and the counter shows one move less.
 TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
-    std::string xvfb = FindOnPath("xvfb-run");
+    std::string xvfb = test::FindOnPath("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
-    if (FindOnPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+    if (test::FindOnPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
     test::TempDir dir;
 
     std::string error;
