@@ -18,4 +18,7 @@ ProcessResult RunProgram(const std::string& name, const std::vector<std::string>
 ProcessResult RunExecutable(const std::string& path, const std::vector<std::string>& args,
                             const std::vector<std::string>& extraEnv = {});
 
+// The full path of a program found on PATH, or empty when it is not installed.
+std::string FindOnPath(const std::string& name);
+
 }  // namespace test

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -201,26 +200,11 @@ TEST_F(ShowcaseSceneTest, TheBubbleFallsAndBouncesAndTheCatCheersWhenTheButtonIs
     EXPECT_EQ(cat->state().GetCurrent(0)->animationName(), "idle");
 }
 
-std::string FindOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / name;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return {};
-}
-
 // The real window on a virtual display: opened, clicked through X by xdotool, captured.
 TEST_F(ShowcaseSceneTest, RealWindowUnderXvfbShowsTheSceneAndTakesAClick) {
-    std::string xvfb = FindOnPath("xvfb-run");
+    std::string xvfb = test::FindOnPath("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
-    if (FindOnPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+    if (test::FindOnPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
     auto shotPath = dir / "window.png";
     std::string button = std::to_string(static_cast<int>(720 + showcase::kButtonCenter.x)) + "," +
                          std::to_string(static_cast<int>(showcase::kButtonCenter.y));
