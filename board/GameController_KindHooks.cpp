@@ -5,7 +5,9 @@
 #include "board/GameController.h"
 #include "board/Item.h"
 #include "bubble/Bubble.h"
+#include "bubble/ColorBuddy.h"
 #include "bubble/MathUtils.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "foundation/GameDefine.h"
 
@@ -81,12 +83,13 @@ void GameController::SetUpInsertedKind(Bubble& bubble, int r, int c) {
             bubble.AddChildObject(PoolItem::NumberPositive5, Vector3(-0.025f, -0.025f, -0.005f));
             break;
         case BubbleType::ChangeBubble2: listChangeBubble2s.push_back(&bubble); break;
+        case BubbleType::Buddy: bubble.InitBuddyColor(); break;
         case BubbleType::CreateBubble:
             // Its looping "Idle" animation starts with the bubble-growing kind.
             listCreateBubbleBubbles.push_back(&bubble);
             break;
         default:
-            // Buddy and RocketBuddy colours, Bog, Star, BellCat, Bog2 and Random pictures
+            // RocketBuddy colours, Bog, Star, BellCat, Bog2 and Random pictures
             // are set up by their kinds as they arrive; the rest need nothing.
             break;
     }
@@ -135,13 +138,16 @@ void GameController::PlayCobwebDisappear(Bubble& /*bubble*/) {
     // Filled by the cobweb effect of the Ice item: "Disappear" once, then back to the pool.
 }
 
-void GameController::StartBuddyCollectAnimation(Bubble& /*buddy*/) {
-    // Filled by the buddy picture (ColorBuddy): its collect animation.
+void GameController::StartBuddyCollectAnimation(Bubble& buddy) {
+    if (!buddy.animObject) return;
+    if (ColorBuddy* picture = buddy.animObject->GetComponent<ColorBuddy>()) picture->StartCollectAnim();
 }
 
-void GameController::DressIceBuddyFlyer(engine::Object& /*flyer*/, const Bubble& /*iceBuddy*/) {
-    // Filled by the buddy picture (ColorBuddy): the ice buddy's colour, the Buddy look and
-    // the collect animation.
+void GameController::DressIceBuddyFlyer(engine::Object& flyer, const Bubble& iceBuddy) {
+    ColorBuddy* picture = flyer.GetComponent<ColorBuddy>();
+    if (!picture) return;
+    picture->InitSkinData(iceBuddy.bData.color, BubbleType::Buddy);
+    picture->StartCollectAnim();
 }
 
 void GameController::ShowGoldLevel(Bubble& /*gold*/) {

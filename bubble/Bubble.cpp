@@ -280,6 +280,7 @@ void Bubble::Reset(bool resetScale) {
     }
     preSwitchColor = BubbleColor::None;
     twoColor = BubbleColor::None;
+    colorBuddy = nullptr;
     timePoison = nullptr;
     rotBubble = nullptr;
     bubbleStar = nullptr;

@@ -141,6 +141,8 @@ public:
     void SwitchArrowType();
     void UpdateGoldBubbleGraphic(int level);
     void SetTextMeshValue(const std::string& text);
+    // Buddy: the picture on the animated object shows the bubble's colour.
+    void InitBuddyColor();
 
     // ---- sorting ---------------------------------------------------------------------
     void SetLayer(int order);

@@ -4,6 +4,7 @@
 
 #include "board/Item.h"
 #include "bubble/Bubble.h"
+#include "bubble/ColorBuddy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -33,6 +34,11 @@ float CrossbowAngle(BubbleType type) {
 
 void Bubble::SetTextMeshValue(const std::string& text) {
     if (textMeshValue) textMeshValue->SetText(text);
+}
+
+void Bubble::InitBuddyColor() {
+    colorBuddy = animObject ? animObject->GetComponent<ColorBuddy>() : nullptr;
+    if (colorBuddy) colorBuddy->InitSkinData(bData.color, type);
 }
 
 void Bubble::ChangeToRandomColor(const std::vector<BubbleColor>& colours) {

@@ -6,6 +6,7 @@
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubblePrefab.h"
+#include "bubble/ColorBuddy.h"
 #include "board/Item.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -80,6 +81,16 @@ engine::SpriteRenderer* SpriteObject(const std::string& name, const std::string&
     return r;
 }
 
+// The glow that marks where a freed buddy was collected.
+engine::Object* CreateCollectEffect(engine::Scene& templates) {
+    engine::Object* effect = engine::Object::Create("EffectCollectTarget", &templates);
+    auto* glow = effect->AddComponent<engine::SpriteRenderer>();
+    glow->SetSprite(engine::SpriteLibrary::Load("Sprites/Effects/particle_glow"));
+    glow->SetSortingLayerName(GameDefine::SL_EFFECT);
+    effect->transform().SetLocalScale({2, 2, 1});
+    return effect;
+}
+
 void BuildRegistryAndPools(MainGameParts& parts) {
     engine::Object* registry = engine::Object::Create("ObjectInstanceManager");
     parts.registry = registry->AddComponent<ObjectInstanceManager>();
@@ -91,12 +102,17 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     pool->bubbleTemplate = BubblePrefab::Create(&templates);
     pool->listInputObj = BubblePrefab::PoolSetUps(templates);
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    InputObj buddy;
+    buddy.type = PoolItem::ColorBuddy;
+    buddy.templateObject = ColorBuddy::CreateTemplate(&templates);
+    buddy.firstInstance = 4;
+    pool->listInputObj.push_back(buddy);
     engine::Object* item = engine::Object::Create("Item", &templates);
     item->AddComponent<Item>();
     pool->itemTemplate = item;
 
     engine::Object* effects = engine::Object::Create("PoolManager");
-    effects->AddComponent<PoolManager>();
+    effects->AddComponent<PoolManager>()->effectCollectTarget = CreateCollectEffect(templates);
 }
 
 void BuildCamera(MainGameParts& parts, const SceneSettings& s) {
