@@ -285,6 +285,9 @@ private:
     void DetachItem(Bubble& bubble, bool moving);
     void CutGrass(Bubble& bubble);
     void SendToGoal(engine::Object* flyer, engine::Vector3 from);
+    // A freed buddy leaves its cell before it reaches the goal: the last buddy clears the
+    // board at once, and that clear must not free (and return) this buddy a second time.
+    void VacateCell(Bubble& bubble);
     void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 
     // ---- seams for the kinds that arrive later (GameController_KindHooks.cpp) ----------------------

@@ -259,6 +259,7 @@ void GameController::CollectBuddy(Bubble* bubble) {
         engine::Log::Warning("CollectBuddy: buddy at (" + std::to_string(bubble->row) + ", " +
                              std::to_string(bubble->col) + ") has no picture to send");
     }
+    VacateCell(*bubble);
     SendToGoal(flyer, bubble->transform().position());
     if (PoolObj::instance) PoolObj::instance->SetBubble(bubble);
     PlaySound(TypeAudio::Eff_BuddyRescue);
@@ -271,8 +272,13 @@ void GameController::CollectIceBuddy(Bubble* bubble) {
         flyer->transform().SetPosition(bubble->transform().position());
         DressIceBuddyFlyer(*flyer, *bubble);
     }
+    VacateCell(*bubble);
     SendToGoal(flyer, bubble->transform().position());
     if (PoolObj::instance) PoolObj::instance->SetBubble(bubble);
+}
+
+void GameController::VacateCell(Bubble& bubble) {
+    if (At(bubble.row, bubble.col) == &bubble) RemoveBubble(bubble.row, bubble.col, true);
 }
 
 void GameController::SendToGoal(engine::Object* flyer, engine::Vector3 from) {

@@ -206,6 +206,25 @@ TEST(BoardTurn, AFreedBuddyFliesToTheGoalAndItsBubbleGoesBackToThePool) {
     EXPECT_EQ(scene.pool->IdleBubbleCount(), idle + 1);
 }
 
+TEST(BoardTurn, ABuddyThatWinsAtOnceIsFreedAndReturnedOnce) {
+    // Without a picture to fly, the goal counts the buddy at once and the last one clears
+    // the board while the buddy is still being freed.
+    TurnScene scene;
+    scene.BuildLinked("board_buddies");
+    GameController& board = *scene.board;
+    bool won = false;
+    board.links.collectTarget = [&scene, &board, &won](engine::Object*, engine::Vector3) {
+        scene.calls.emplace_back("link:collectTarget");
+        if (won) return;
+        won = true;  // the top bar clears the board once
+        board.ClearAll();
+    };
+    foundationtest::LogCapture log;
+    scene.At(0, 1)->Effect(false, 0);  // freed while still in its cell, as a fall or a burst does
+    EXPECT_FALSE(log.Contains("already back in its pool"));
+    EXPECT_EQ(scene.At(0, 1), nullptr);
+}
+
 TEST(BoardTurn, TheCheerFollowsABigTurnAfterItsDelay) {
     struct Case {
         int count;
