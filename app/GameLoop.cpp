@@ -111,26 +111,11 @@ int RunGame(const engine::CommandLineOptions& options) {
     engine::SceneManager::LoadScene(scene);
     const bool isLevel = scene == hexpop::GameManager::SCENE_MAINSCENE;
     const int limit = options.frames.value_or(mode == engine::BackendMode::Window ? 0 : kHeadlessFrameCap);
-    bool kept = false;
-    for (int frame = 0; limit <= 0 || frame < limit; ++frame) {
-        if (engine::Device::QuitRequested()) break;
-        kept = options.screenshot && frame == limit - 1;
-        if (kept) platform->backend().KeepNextFrame();
-        platform->RunFrame();
-        // Without a window, a level run ends with the level.
-        if (isLevel && mode != engine::BackendMode::Window && !options.frames && LevelHasEnded(options)) break;
-    }
-    if (options.screenshot && !kept) {
-        // Stopped before the last budgeted frame (window closed, level over): keep one more.
-        platform->backend().KeepNextFrame();
-        platform->RunFrame();
-    }
-
-    int status = 0;
-    if (options.screenshot && !platform->SaveScreenshot(*options.screenshot)) {
-        engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
-        status = 1;
-    }
+    // Without a window, a level run ends with the level.
+    const bool stopWithLevel = isLevel && mode != engine::BackendMode::Window && !options.frames;
+    int status = platform->RunFrames(limit, options.screenshot,
+                                     [&] { return stopWithLevel && LevelHasEnded(options); });
+    if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
     engine::Runtime::Reset();
     return status;
 }

@@ -84,6 +84,24 @@ void Platform::RunFrame() {
 
 bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(file); }
 
+int Platform::RunFrames(int frameLimit, const std::optional<std::filesystem::path>& screenshot,
+                        const std::function<bool()>& stop) {
+    bool kept = false;
+    for (int frame = 0; frameLimit <= 0 || frame < frameLimit; ++frame) {
+        if (Device::QuitRequested()) break;
+        kept = screenshot && frame == frameLimit - 1;
+        if (kept) backend().KeepNextFrame();
+        RunFrame();
+        if (stop && stop()) break;
+    }
+    if (!screenshot) return 0;
+    if (!kept) {  // stopped before the last budgeted frame: draw one more to keep
+        backend().KeepNextFrame();
+        RunFrame();
+    }
+    return SaveScreenshot(*screenshot) ? 0 : 1;
+}
+
 int Platform::RunScene(const SceneRunSettings& settings) {
     if (!SceneManager::IsRegistered(settings.scene)) {
         Log::Error("No scene named '" + settings.scene + "'");
@@ -93,22 +111,8 @@ int Platform::RunScene(const SceneRunSettings& settings) {
     if (!platform) return 1;
     SceneManager::LoadScene(settings.scene);
     bool untilClosed = settings.frames <= 0 && settings.platform.mode == BackendMode::Window;
-    int frames = settings.frames > 0 ? settings.frames : kDefaultFrames;
-    bool kept = false;
-    for (int i = 0; untilClosed || i < frames; ++i) {
-        if (Device::QuitRequested()) break;
-        kept = settings.screenshot && !untilClosed && i == frames - 1;
-        if (kept) platform->backend().KeepNextFrame();
-        platform->RunFrame();
-    }
-    int status = 0;
-    if (settings.screenshot) {
-        if (!kept) {  // closed early: draw one more frame to keep
-            platform->backend().KeepNextFrame();
-            platform->RunFrame();
-        }
-        if (!platform->SaveScreenshot(*settings.screenshot)) status = 1;
-    }
+    int frames = untilClosed ? 0 : (settings.frames > 0 ? settings.frames : kDefaultFrames);
+    int status = platform->RunFrames(frames, settings.screenshot);
     Runtime::Reset();
     return status;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ public:
     void RunFrame();
     // The last frame as PNG. A window must have been told before that frame (KeepNextFrame).
     bool SaveScreenshot(const std::filesystem::path& file);
+
+    // Runs frames until `frameLimit` (<= 0: until the window closes), a quit request, or
+    // `stop` says so; keeps the last frame and writes it when a screenshot is asked for.
+    // Returns 0, or 1 when the screenshot could not be written.
+    int RunFrames(int frameLimit, const std::optional<std::filesystem::path>& screenshot,
+                  const std::function<bool()>& stop = {});
 
     // Opens a backend, loads a registered scene, runs it, writes the screenshot of the last
     // frame, unloads everything. Returns the process exit status (0 ok, 1 failure).
