@@ -32,15 +32,7 @@ using hexpop::GameController;
 using hexpop::Vec2;
 
 inline std::optional<hexpop::MapData> LoadFixture(const std::string& name, std::string* error) {
-    const std::string path = std::string(HEXPOP_FIXTURES) + "/levels/" + name + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "missing fixture " + path;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return hexpop::MapLoader::ParseMap(text.str(), name, error);
+    return foundationtest::LoadLevelFixture(name, name, error);
 }
 
 // A level scene reduced to what the board needs: the registry with the real catalogue,

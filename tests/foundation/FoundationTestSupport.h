@@ -1,5 +1,8 @@
 #pragma once
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +12,26 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/MapLoader.h"
 #include "foundation/StaticState.h"
 #include "tests/helpers/LogCapture.h"
 
 namespace foundationtest {
+
+// A level file under tests/fixtures/levels/ (path without ".json"), read by the real
+// loader; `name` is what its messages call it.
+inline std::optional<hexpop::MapData> LoadLevelFixture(const std::string& path, const std::string& name,
+                                                       std::string* error) {
+    const std::string file = std::string(HEXPOP_FIXTURES) + "/levels/" + path + ".json";
+    std::ifstream in(file);
+    if (!in) {
+        if (error) *error = "missing fixture " + file;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return hexpop::MapLoader::ParseMap(text.str(), name, error);
+}
 
 // The shared log capture, with look-ups over every level.
 class LogCapture : public test::LogCapture {

@@ -27,15 +27,7 @@ namespace scenetest {
 
 // A fixture level from tests/fixtures/levels/scene/<name>.json, read by the real loader.
 inline std::optional<hexpop::MapData> LoadSceneFixture(const std::string& name, std::string* error) {
-    const std::string path = std::string(HEXPOP_FIXTURES) + "/levels/scene/" + name + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "missing fixture " + path;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return hexpop::MapLoader::ParseMap(text.str(), name, error);
+    return foundationtest::LoadLevelFixture("scene/" + name, name, error);
 }
 
 // Counts the writes that reach the profile store.
