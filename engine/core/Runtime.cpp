@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -13,14 +14,32 @@ namespace {
 struct HookEntry {
     int id;
     Runtime::Hook hook;
+    bool removed = false;
 };
-std::array<std::vector<HookEntry>, static_cast<size_t>(Runtime::Phase::Count)> g_hooks;
+// Entries live behind pointers so a hook may add or remove hooks while it runs;
+// removed ones are freed once no phase is running.
+std::array<std::vector<std::unique_ptr<HookEntry>>, static_cast<size_t>(Runtime::Phase::Count)> g_hooks;
 int g_nextHook = 1;
+int g_runningHooks = 0;
 double g_fixedAccumulator = 0;
 
+void CompactHooks() {
+    if (g_runningHooks > 0) return;
+    for (auto& list : g_hooks) {
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->removed; }), list.end());
+    }
+}
+
 void RunHooks(Runtime::Phase phase) {
-    auto snapshot = g_hooks[static_cast<size_t>(phase)];
-    for (auto& entry : snapshot) entry.hook();
+    auto& list = g_hooks[static_cast<size_t>(phase)];
+    const size_t count = list.size();  // hooks added meanwhile run from the next frame
+    ++g_runningHooks;
+    for (size_t i = 0; i < count; ++i) {
+        HookEntry* entry = list[i].get();
+        if (!entry->removed) entry->hook();
+    }
+    --g_runningHooks;
+    CompactHooks();
 }
 
 void ForEachScene(void (Scene::*step)()) {
@@ -30,15 +49,17 @@ void ForEachScene(void (Scene::*step)()) {
 
 int Runtime::AddHook(Phase phase, Hook hook) {
     int id = g_nextHook++;
-    g_hooks[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
+    g_hooks[static_cast<size_t>(phase)].push_back(std::make_unique<HookEntry>(HookEntry{id, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
     for (auto& list : g_hooks) {
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const HookEntry& e) { return e.id == id; }),
-                   list.end());
+        for (auto& entry : list) {
+            if (entry->id == id) entry->removed = true;
+        }
     }
+    CompactHooks();
 }
 
 void Runtime::Frame(double unscaledDelta) {
