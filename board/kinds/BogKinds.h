@@ -12,7 +12,7 @@ bool TakesUnmatchedShot(BoardContext&, Vec2 cell);
 
 inline constexpr BubbleKindRow kBog{.type = BubbleType::Bog, .name = "Bog", .rainbowTarget = true,
                                     .leavesByItself = true};
-inline constexpr BubbleKindRow kBog2{.type = BubbleType::Bog2, .name = "Bog2"};
+inline constexpr BubbleKindRow kBog2{.type = BubbleType::Bog2, .name = "Bog2", .burstsOnFloor = true};
 inline constexpr BubbleKindRow kPollute{.type = BubbleType::Pollute, .name = "Pollute", .rainbowTarget = true};
 
 }  // namespace hexpop::bog_kind

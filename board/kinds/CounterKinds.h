@@ -47,7 +47,7 @@ inline constexpr BubbleKindRow kNormalAddStep5{.type = BubbleType::NormalAddStep
 inline constexpr BubbleKindRow kStepBubble{.type = BubbleType::StepBubble, .name = "StepBubble",
                                            .placed = PlacedPlusThree, .burst = BurstMoveCounter};
 inline constexpr BubbleKindRow kPlaster{.type = BubbleType::Plaster, .name = "Plaster", .list = KindList::Plaster,
-                                        .placed = PlacedPlaster, .switchedTo = SwitchedToPlaster};
+                                        .burstsOnFloor = true, .placed = PlacedPlaster, .switchedTo = SwitchedToPlaster};
 inline constexpr BubbleKindRow kBombPoison{.type = BubbleType::BombPoison, .name = "BombPoison",
                                            .list = KindList::BombPoison, .placed = PlacedBombPoison};
 

@@ -76,6 +76,7 @@ struct BubbleKindRow {
     bool lockedBySwitch = false;   // an "off" switch on it keeps its shell from breaking
     bool keepsChildOnSwitch = false;  // keeps its child object when switched in place
     bool leavesByItself = false;   // with its kind component, it jumps out instead of falling
+    bool burstsOnFloor = false;    // a falling one bursts on the floor instead of bouncing
 
     // Placed on the grid by Insert.
     void (*placed)(BoardContext&, Bubble&, int r, int c) = plain_kind::Placed;
