@@ -43,9 +43,12 @@ using Grid = std::vector<std::vector<T>>;
 //   GameController_Landing.cpp    point probes, cell snapping, a shot's arrival
 //   GameController_Matching.cpp   colour groups and their burst waves
 //   GameController_Dropping.cpp   removal, the connectivity test, staggered falls
-//   GameController_Turn.cpp       the turn resolution, end of board, game over, the cheer
+//   GameController_TurnSteps.cpp  the turn resolution as an ordered table of named steps
+//   GameController_Turn.cpp       end of board, game over, the cheer
 //   GameController_Switch.cpp     in-place kind changes and the bookkeeping of leaving bubbles
-//   GameController_KindHooks.cpp  the points where kinds that arrive later plug in
+//   GameController_KindHooks.cpp  the board's words for what the kinds do, forwarding to them
+// What each bubble kind and item is and does lives in board/kinds/: one row per kind in
+// KindTable.cpp, one file per family of kinds.
 //
 // Rows grow downward from 0 at the top; odd rows are shifted right by half a bubble and
 // their last column is never used. The six neighbours are always visited in the order
