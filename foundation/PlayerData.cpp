@@ -44,6 +44,25 @@ int PlayerData::CurrentLevel() { return GetOrCreate(kLevel, 1); }
 void PlayerData::SetCurrentLevel(int level) { engine::Prefs::SetInt(kLevel, level); }
 int PlayerData::CurrentCoin() { return GetOrCreate(kCurrentCoin, 0); }
 void PlayerData::SetCurrentCoin(int coins) { engine::Prefs::SetInt(kCurrentCoin, coins); }
+int PlayerData::AddCoins(int delta) {
+    return engine::Prefs::AddInt(kCurrentCoin, delta);
+}
+
+PlayerData::WinRecord PlayerData::RecordWin(int level, int shotsLeft) {
+    WinRecord record;
+    const int shots = std::max(0, shotsLeft);
+    record.stars = StarsForRemainBubbles(shots);
+    engine::Prefs::Atomically([&] {
+        AddCoins(GameDefine::COIN_PER_WIN_LEVEL);
+        if (BestLevelFinish() < level) {
+            SetBestLevelFinish(level);
+            record.newBestLevel = true;
+        }
+        if (GetNumberRemainBubbles(level) < shots) SetNumberRemainBubbles(level, shots);
+    });
+    return record;
+}
+
 int PlayerData::CurrentBoosterProgress() { return engine::Prefs::GetInt(kBoosterProgress, 0); }
 void PlayerData::SetCurrentBoosterProgress(int progress) {
     engine::Prefs::SetInt(kBoosterProgress, std::min(progress, kMaxBoosterProgress));
