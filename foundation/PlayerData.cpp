@@ -118,7 +118,11 @@ void PlayerData::SetDuration_Avg(int value) { engine::Prefs::SetInt(kDurationAvg
 void PlayerData::SetValueRate() { engine::Prefs::SetInt(kRateGame, 1); }
 int PlayerData::GetValueRate() { return engine::Prefs::GetInt(kRateGame, 0); }
 void PlayerData::SetCountLevelRate(int value) {
-    engine::Prefs::SetInt(kCountLevelRate, value == 1 ? GetCountLevelRate() + 1 : 0);
+    if (value == 1) {
+        engine::Prefs::AddInt(kCountLevelRate, 1);
+    } else {
+        engine::Prefs::SetInt(kCountLevelRate, 0);
+    }
 }
 int PlayerData::GetCountLevelRate() { return engine::Prefs::GetInt(kCountLevelRate, 0); }
 

@@ -123,10 +123,11 @@ void MainGameUi::BuildLivesCounter(const SceneSettings& s, engine::Transform* ba
 
 void MainGameUi::BuildProgressNotice(const SceneSettings& s, engine::Transform* canvas) {
     engine::RectTransform* box = Element("ProgressNotSaved", canvas);
-    box->SetAnchors({0, 0}, {1, 0});
-    box->SetPivot({0.5f, 0});
+    // Just under the top bar, clear of the board's opening rows and of the launcher.
+    box->SetAnchors({0, 1}, {1, 1});
+    box->SetPivot({0.5f, 1});
     box->SetSizeDelta({0, s.Float("ui.notSaved.height", 56)});
-    box->SetAnchoredPosition({0, s.Float("ui.notSaved.bottom", 8)});
+    box->SetAnchoredPosition({0, -s.Float("ui.notSaved.top", 84)});
     auto* backing = box->gameObject().AddComponent<engine::Image>();
     backing->SetColor(s.Color("ui.notSaved.color", {0.6f, 0.1f, 0.1f, 0.85f}));
     Label("ProgressNotSavedText", &box->transform(), s.Int("ui.notSaved.fontSize", 26), engine::Color::White(),
