@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -145,6 +146,9 @@ int64_t PlayerData::GetTicks(std::string_view key, int64_t fallback) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) {
+        // The timer reads its stamp many times a second: say it once per bad value.
+        static std::set<std::string> reported;
+        if (!reported.insert(std::string(key) + "=" + text).second) return fallback;
         engine::Log::Warning("Stored time \"" + std::string(key) + "\" is not a tick count (\"" + text +
                              "\"); using " + std::to_string(fallback));
         return fallback;
