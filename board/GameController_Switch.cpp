@@ -6,7 +6,6 @@
 #include "board/Item.h"
 #include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
-#include "bubble/MathUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
