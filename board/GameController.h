@@ -264,6 +264,10 @@ public:
     // (the bot's report, tests).
     std::function<void(const char* step)> onTurnStep;
 
+    // Sound cues and burst effects of the board's objects go out through the links.
+    void PlaySound(TypeAudio audio) const;
+    void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
+
 private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
     engine::Transform& BoardRoot();
@@ -271,7 +275,6 @@ private:
     void AddToItemList(Bubble& bubble, ItemType itemType);
     Grid<bool> NewMap() const;
     void TurnStep(const char* step) const;
-    void PlaySound(TypeAudio audio) const;
     void DropLoose(Vec2 cell, bool bottomUp, std::vector<Bubble*>* dropBatList);
     engine::Routine LandingResolution(Vec2 cell, BubbleData bulletData);
     engine::Routine FinishBoard(std::vector<Bubble*> toFree);
@@ -288,7 +291,6 @@ private:
     // A freed buddy leaves its cell before it reaches the goal: the last buddy clears the
     // board at once, and that clear must not free (and return) this buddy a second time.
     void VacateCell(Bubble& bubble);
-    void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 
     // ---- seams for the kinds that arrive later (GameController_KindHooks.cpp) ----------------------
     void SetUpInsertedKind(Bubble& bubble, int r, int c);

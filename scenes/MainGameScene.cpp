@@ -26,6 +26,7 @@
 #include "presentation/PoolManager.h"
 #include "presentation/PoolObj.h"
 #include "presentation/ThemeManager.h"
+#include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
 #include "scenes/SceneSettings.h"
@@ -279,6 +280,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     BuildFloor(parts, settings);
     BuildLauncher(parts, scene, settings);
     BuildInterface(parts, settings);
+    MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     AddAutoplay(parts);
 }

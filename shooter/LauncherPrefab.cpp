@@ -13,9 +13,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "foundation/EnumNames.h"
+#include "presentation/BurstEffect.h"
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
+#include "shooter/ShotTrail.h"
 #include "shooter/SwapMotion.h"
 
 namespace hexpop {
@@ -131,6 +133,12 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     ringRender->SetAlpha(0.0f);
     p.bullet->magicCircles.push_back(ringRender);
     for (auto& path : p.bullet->magicCirclesSpr) path = "Sprites/Launcher/landing_ring";
+    // The trail order is the bullet's own: Blue, Brown, Green, Pink, Purple, Red, Yellow, booster.
+    const char* trailTints[] = {"blue", "brown", "green", "pink", "purple", "red", "yellow", "booster"};
+    for (size_t i = 0; i < p.bullet->effectBulletTrail.size(); ++i) {
+        engine::Color tint = BurstEffect::TintOf(trailTints[i]);
+        p.bullet->effectBulletTrail[i] = &ShotTrail::Create(bulletObject->transform(), tint)->gameObject();
+    }
 
     engine::Object* previewObject = engine::Object::Create("Preview", &p.launcher->transform());
     previewObject->transform().SetLocalPosition({previewRest.x, previewRest.y, -0.1f});
