@@ -80,7 +80,9 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         if (SoundManager::Instance) SoundManager::Instance->PlaySound(cue);
     };
     links.startLevelMusic = [] {
-        if (SoundManager::Instance) SoundManager::Instance->PlayBgMusic();
+        if (!SoundManager::Instance) return;
+        SoundManager::Instance->StopSound(TypeAudio::BG_Win);  // a replay from the win panel
+        SoundManager::Instance->PlayBgMusic();
     };
     links.stopMusic = [] {
         if (SoundManager::Instance) SoundManager::Instance->StopBgMusic();
@@ -99,7 +101,14 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
     links.showLosePopup = [flow] { flow->ShowLose(); };
     top->clearAll = [board] { board->ClearAll(); };
-    top->gameWin = [flow] { flow->GameWin(); };
+    top->gameWin = [flow] {
+        if (SoundManager::Instance) {
+            SoundManager::Instance->StopBgMusic();
+            SoundManager::Instance->PlayBGWin();
+        }
+        flow->GameWin();
+    };
+    flow->playSound = links.playSound;
     top->addScore = [board](int value) { board->currentScore += value; };
     top->returnToPool = [](engine::Object* o) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);

@@ -52,6 +52,7 @@ void PlainLevelFlow::GameWin() {
     PlayerData::SetCurrentCoin(PlayerData::CurrentCoin() + GameDefine::COIN_PER_WIN_LEVEL);
     if (resetGunForEndGame) resetGunForEndGame();
     const int current = PlayerData::CurrentLevel();
+    if (playSound) playSound(TypeAudio::Eff_UIPopupWin);
     if (PlayerData::BestLevelFinish() < current) {
         PlayerData::SetBestLevelFinish(current);
         GameManager::UNLOCK_NEW_LEVEL = true;
@@ -79,12 +80,14 @@ void PlainLevelFlow::ShowError(const std::string& reason) {
 }
 
 void PlainLevelFlow::Retry() {
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
     if (loadScene) loadScene(GameManager::SCENE_MAINSCENE);
 }
 
 void PlainLevelFlow::Next() {
     const int current = PlayerData::CurrentLevel();
     if (!NextLevelExists(current)) return;
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
     PlayerData::SetCurrentLevel(std::min(current + 1, GameDefine::MAX_LEVEL));
     if (loadScene) loadScene(GameManager::SCENE_MAINSCENE);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "presentation/TypeAudio.h"
 
 namespace hexpop {
 
@@ -25,6 +26,7 @@ public:
     // Why the level cannot be played (empty when it can), and what hides the board then.
     std::function<std::string()> levelError;
     std::function<void()> hideLevel;
+    std::function<void(TypeAudio)> playSound;
 
     void Awake() override;
     void Start() override;

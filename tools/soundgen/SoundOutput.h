@@ -12,6 +12,7 @@ struct SoundInfo {
     std::string name;  // file name without extension, e.g. "shoot"
     bool loop = false;
     std::vector<std::string> cues;  // names of the game's sound cues this clip suits
+    float volume = 1.0f;            // the cues' full volume in the game
 };
 
 // Writes <root>/Sounds/<name>.wav and, last, Sounds/manifest.json.
