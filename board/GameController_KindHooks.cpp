@@ -150,8 +150,9 @@ void GameController::DressIceBuddyFlyer(engine::Object& flyer, const Bubble& ice
     picture->StartCollectAnim();
 }
 
-void GameController::ShowGoldLevel(Bubble& /*gold*/) {
-    // Filled by the Gold picture: the sprite of its hits left and the bump of the bubble.
+void GameController::ShowGoldLevel(Bubble& gold) {
+    // The picture of its hits left, and a bump.
+    gold.UpdateGoldBubbleGraphic(static_cast<int>(gold.bData.valueBad));
 }
 
 // ---- level construction ------------------------------------------------------------------------------------

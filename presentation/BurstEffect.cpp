@@ -70,7 +70,7 @@ void BurstEffect::Update() {
 void BurstEffect::Pose(float k) {
     const float out = 1.0f - (1.0f - k) * (1.0f - k);  // fast start, slow end
     if (flash) {
-        const float s = 0.6f + 1.2f * out;
+        const float s = 0.9f + 1.4f * out;
         flash->transform().SetLocalScale({s, s, 1});
         flash->SetAlpha(1.0f - k);
     }
@@ -78,7 +78,7 @@ void BurstEffect::Pose(float k) {
         const float angle = 2.0f * engine::math::kPi * static_cast<float>(i) / static_cast<float>(sparks.size());
         const float d = sparkDistance * out;
         sparks[i]->transform().SetLocalPosition({std::cos(angle) * d, std::sin(angle) * d, 0});
-        const float s = 0.45f * (1.0f - 0.6f * k);
+        const float s = 0.8f * (1.0f - 0.5f * k);
         sparks[i]->transform().SetLocalScale({s, s, 1});
         sparks[i]->SetAlpha(1.0f - k * k);
     }

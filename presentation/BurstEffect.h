@@ -20,7 +20,7 @@ public:
     static constexpr int kSparks = 8;
 
     float duration = 0.5f;
-    float sparkDistance = 0.9f;  // board units the sparks travel
+    float sparkDistance = 1.1f;  // board units the sparks travel
     engine::SpriteRenderer* flash = nullptr;
     std::vector<engine::SpriteRenderer*> sparks;
 

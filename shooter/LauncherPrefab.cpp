@@ -40,6 +40,9 @@ std::string DotSprite(BubbleColor colour) {
 }
 
 constexpr float kDotImageScale = 0.2f;
+// The tray and the move plate (with its number) sit under a falling bubble (order 10),
+// which drops past them on its way to the floor.
+constexpr int kPlateOrder = 7;
 
 engine::SpriteRenderer* AddSprite(engine::Object& o, const char* path, const char* layer, int order) {
     auto* r = o.AddComponent<engine::SpriteRenderer>();
@@ -147,7 +150,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     previewObject->transform().SetLocalScale(p.preload->scale);
     if (!layout.previewTraySprite.empty()) {
         AddPlate("PreviewTray", p.launcher->transform(), previewRest, layout.previewTraySprite, layout.previewTraySize,
-                 layout.previewTrayColor, 19);
+                 layout.previewTrayColor, kPlateOrder);
     }
 
     p.marker = engine::Object::Create("TargetGhost", scene);
@@ -161,11 +164,11 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     auto* text = p.counter->AddComponent<engine::TextRenderer>();
     text->SetFontSize(layout.counterFontSize);
     text->SetFont(engine::Fonts::kDefaultBold);
-    text->SetSortingOrder(30);
+    text->SetSortingOrder(kPlateOrder + 1);
     // The badge is the counter's child, so it pulses with the number.
     if (!layout.counterBadgeSprite.empty()) {
         AddPlate("MoveCounterBadge", p.counter->transform(), {}, layout.counterBadgeSprite, layout.counterBadgeSize,
-                 layout.counterBadgeColor, 29);
+                 layout.counterBadgeColor, kPlateOrder);
     }
 
     p.gun = p.launcher->AddComponent<GunController>();

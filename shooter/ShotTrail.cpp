@@ -44,9 +44,9 @@ void ShotTrail::LateUpdate() {
         const float k = static_cast<float>(i) / static_cast<float>(ghosts.size());
         const engine::Vector3 at = history_[i];
         g->transform().SetPosition({at.x, at.y, at.z + 0.01f});
-        const float s = 1.1f * (1.0f - 0.7f * k);
+        const float s = 1.6f * (1.0f - 0.6f * k);
         g->transform().SetLocalScale({s, s, 1});
-        g->SetAlpha(0.55f * (1.0f - k));
+        g->SetAlpha(0.85f * (1.0f - k));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextRenderer.h"
 #include "foundation/EnumNames.h"
 #include "presentation/BurstEffect.h"
 #include "presentation/EffectController.h"
@@ -211,6 +212,42 @@ TEST_F(MainGameFeelTest, AShotThatMatchesNothingIsMarkedAndHeardAndShakesItsNeig
         EXPECT_FALSE(n->running) << "the shake settles";
         EXPECT_EQ(n->ball->localPosition(), n->ballStartPos);
     }
+}
+
+TEST_F(MainGameFeelTest, ABigTurnIsCheeredWithSparksAWordAndForTheBiggestTheBannerAndItsCue) {
+    LoadAndStart("three_match");
+    hexpop::GameController& board = *MainGameScene::Board();
+    ASSERT_TRUE(board.cheerEffect && board.cheerObj) << "the scene gives the board its cheer";
+    auto word = [](engine::Object& o) {
+        auto* text = o.GetComponentInChildren<engine::TextRenderer>(true);
+        return text ? text->text() : std::string();
+    };
+    EXPECT_FALSE(word(*board.cheerEffect).empty());
+    EXPECT_FALSE(word(board.cheerObj->gameObject()).empty());
+    for (int round = 0; round < 2; ++round) {  // the banner drops in from the same place each time
+        SCOPED_TRACE(round);
+        board.exclamationBubbleCount = hexpop::GameDefine::count_bubble_exclamation_2_value;
+        board.normalBubblesCount = 3;
+        board.dropBubblesCount = 0;
+        board.CheckForPlayExclamationEffect();
+        double bannerTop = -1e9, bannerLowest = 1e9;
+        bool sparks = false;
+        onFrame = [&] {
+            if (board.cheerObj->gameObject().activeInHierarchy()) {
+                const float y = board.cheerObj->localPosition().y;
+                bannerTop = std::max<double>(bannerTop, y);
+                bannerLowest = std::min<double>(bannerLowest, y);
+            }
+            sparks = sparks || board.cheerEffect->activeInHierarchy();
+        };
+        RunSeconds(3.0f);
+        EXPECT_TRUE(sparks);
+        EXPECT_GT(bannerTop, 9.85) << "it starts above the view";
+        EXPECT_LT(bannerLowest, -5.0) << "and drops through it";
+        EXPECT_FALSE(board.cheerEffect->activeInHierarchy());
+        EXPECT_FALSE(board.cheerObj->gameObject().activeInHierarchy());
+    }
+    EXPECT_EQ(cues.Count(TypeAudio::Eff_CheerSound_2), 2);
 }
 
 TEST_F(MainGameFeelTest, SoundAndMusicSwitchOffAndOnAtOnceAndTheChoiceOutlivesThePlayer) {
