@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bubble/MissileController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -248,6 +249,37 @@ TEST_F(MainGameFeelTest, ABigTurnIsCheeredWithSparksAWordAndForTheBiggestTheBann
         EXPECT_FALSE(board.cheerObj->gameObject().activeInHierarchy());
     }
     EXPECT_EQ(cues.Count(TypeAudio::Eff_CheerSound_2), 2);
+}
+
+TEST_F(MainGameFeelTest, ARocketArcsToItsTargetOrFliesOutWhenTheTargetBurstsOnTheWay) {
+    LoadAndStart("three_match");
+    hexpop::GameController& board = *MainGameScene::Board();
+    for (bool targetBursts : {false, true}) {
+        SCOPED_TRACE(targetBursts ? "target bursts" : "target stays");
+        engine::Object* launchPad = engine::Object::Create("RocketBuddy", &board.transform());
+        launchPad->transform().SetLocalPosition({1, 8, 0});
+        engine::Object* rocket = engine::Object::Create("Rocket", &board.transform());
+        auto* missile = rocket->AddComponent<hexpop::MissileController>();
+        hexpop::Bubble* target = At({0, 8});
+        ASSERT_TRUE(target);
+        bool finished = false;
+        double highest = -1e9;
+        Effects()->FlyPlaneToTarget(rocket, &launchPad->transform(), target, [&] { finished = true; });
+        onFrame = [&] { highest = std::max<double>(highest, rocket->transform().localPosition().y); };
+        RunSeconds(0.3f);
+        if (targetBursts) board.RemoveBubble(0, 8, false);
+        RunSeconds(3.0f);
+        EXPECT_GT(cues.Count(TypeAudio::Eff_BirdRocketStart), 0);
+        if (targetBursts) {
+            EXPECT_FALSE(finished) << "no arrival without a target";
+            EXPECT_TRUE(missile->flyOut);
+        } else {
+            EXPECT_TRUE(finished);
+            EXPECT_LT(engine::Vector3::Distance(rocket->transform().localPosition(), target->transform().localPosition()),
+                      0.01f);
+            EXPECT_GT(highest, 8 + 3.0) << "it arcs well above its start";
+        }
+    }
 }
 
 TEST_F(MainGameFeelTest, SoundAndMusicSwitchOffAndOnAtOnceAndTheChoiceOutlivesThePlayer) {
