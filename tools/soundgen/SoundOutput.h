@@ -9,7 +9,7 @@ namespace soundgen {
 
 // Several effects often sound at once (a shot, its bursts, the falls) over the music:
 // each plays below full scale so that together they do not clip.
-constexpr float kEffectVolume = 0.7f;
+constexpr float kEffectVolume = 0.6f;
 
 // One generated sound and the game cues it is meant for.
 struct SoundInfo {
