@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -10,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -64,22 +68,39 @@ Platform::Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend)
 }
 
 Platform::~Platform() {
+    if (mode_ == BackendMode::Window && framesRun_ > 0) {
+        double seconds = std::chrono::duration<double>(FramePacer::Clock::now() - opened_).count();
+        char line[96];
+        std::snprintf(line, sizeof line, "Frame rate: %.1f fps (%d frames in %.1f s)", framesRun_ / seconds,
+                      framesRun_, seconds);
+        Log::Info(line);
+    }
     Runtime::RemoveHook(pumpHook_);
     Runtime::RemoveHook(renderHook_);
     backend_.reset();
     g_open = false;
 }
 
-void Platform::RunFrame() {
+bool Platform::RunFrame() {
     if (mode_ != BackendMode::Window) {
         Runtime::Frame(Runtime::kHeadlessFrame);
-        return;
+        return true;
     }
-    uint64_t now = SDL_GetPerformanceCounter();
-    double delta = lastCounter_ ? static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency()
-                                : Runtime::kHeadlessFrame;
-    lastCounter_ = now;
+    if (backend_->Paused()) {
+        backend_->WaitForEvents(kPausedWaitMs);
+        backend_->PumpEvents();
+        // The pause is no frame time: the first frame after it is a normal one.
+        lastFrame_.reset();
+        pacer_.Reset();
+        return false;
+    }
+    auto now = FramePacer::Clock::now();
+    double delta = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : Runtime::kHeadlessFrame;
+    lastFrame_ = now;
     Runtime::Frame(delta);
+    ++framesRun_;
+    pacer_.Wait(Time::targetFrameRate());
+    return true;
 }
 
 bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(file); }
@@ -87,17 +108,19 @@ bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backen
 int Platform::RunFrames(int frameLimit, const std::optional<std::filesystem::path>& screenshot,
                         const std::function<bool()>& stop) {
     bool kept = false;
-    for (int frame = 0; frameLimit <= 0 || frame < frameLimit; ++frame) {
+    for (int frame = 0; frameLimit <= 0 || frame < frameLimit;) {
         if (Device::QuitRequested()) break;
         kept = screenshot && frame == frameLimit - 1;
         if (kept) backend().KeepNextFrame();
-        RunFrame();
+        if (!RunFrame()) continue;  // paused: not a frame
+        ++frame;
         if (stop && stop()) break;
     }
     if (!screenshot) return 0;
     if (!kept) {  // stopped before the last budgeted frame: draw one more to keep
         backend().KeepNextFrame();
-        RunFrame();
+        while (!RunFrame() && !Device::QuitRequested()) {
+        }
     }
     return SaveScreenshot(*screenshot) ? 0 : 1;
 }

@@ -41,6 +41,10 @@ public:
     virtual void KeepNextFrame() {}
     // Window events -> input queue; quit requests -> Device. Nothing for memory backends.
     virtual void PumpEvents() {}
+    // A window that nobody can see or use (minimised, hidden, unfocused): the game waits.
+    virtual bool Paused() const { return false; }
+    // Sleeps until an event arrives or the time is up; the event stays queued for PumpEvents.
+    virtual void WaitForEvents(int /*milliseconds*/) {}
 };
 
 }  // namespace engine
