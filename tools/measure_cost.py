@@ -7,7 +7,10 @@ Scenarios (each repeated, every repetition on a fresh X display):
   minimised  a level is open and its window is hidden (unmapped: with no window manager
              on Xvfb this is how a window leaves the screen; the game sees it hidden)
 
-For every run: CPU seconds per second of the game process (user + system, read from
+  headless   no window: time from start to the end of the first frame (the process runs
+             one frame and exits) and peak memory
+
+For every window run: CPU seconds per second of the game process (user + system, read from
 /proc over the measuring span, after a warm-up), frames per second (from the game's own
 "Frame rate" log line at exit; "-" for builds that do not write it) and peak resident
 memory (VmHWM). Prints min / median / max per scenario and binary.
@@ -120,6 +123,20 @@ def run_once(binary, scenario, seconds, warmup, level):
     return (c1 - c0) / (t1 - t0), fps, peak
 
 
+def run_headless(binary, level):
+    data_dir = tempfile.mkdtemp(prefix="hexpop-cost-")
+    start = time.monotonic()
+    game = subprocess.Popen([binary, "--headless", "--level", str(level), "--frames", "1", "--data-dir", data_dir],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(game.pid, 0)
+    seconds = time.monotonic() - start
+    game.returncode = os.waitstatus_to_exitcode(status)
+    subprocess.run(["rm", "-rf", data_dir])
+    if game.returncode != 0:
+        raise RuntimeError(f"{binary} --headless exited with {game.returncode}")
+    return seconds, usage.ru_maxrss / 1024.0
+
+
 def summary(values):
     values = [v for v in values if v == v]  # drop "not measured"
     if not values:
@@ -134,13 +151,20 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0, help="measuring span per run")
     parser.add_argument("--warmup", type=float, default=4.0, help="seconds before measuring")
     parser.add_argument("--level", type=int, default=1)
-    parser.add_argument("--scenario", action="append", choices=SCENARIOS)
+    parser.add_argument("--scenario", action="append", choices=SCENARIOS + ("headless",))
     opts = parser.parse_args()
     binaries = opts.binary or [os.path.join(os.path.dirname(__file__), "..", "build", "release", "bin", "hexpop")]
-    scenarios = opts.scenario or list(SCENARIOS)
+    scenarios = opts.scenario or list(SCENARIOS) + ["headless"]
+    headless = "headless" in scenarios
+    scenarios = [s for s in scenarios if s != "headless"]
 
     results = {(b, s): [] for b in binaries for s in scenarios}
+    starts = {b: [] for b in binaries}
     for rep in range(opts.reps):
+        if headless:
+            for binary in binaries:
+                for _ in range(3):  # short runs: a few per repetition
+                    starts[binary].append(run_headless(binary, opts.level))
         for scenario in scenarios:
             for binary in binaries:
                 r = run_once(binary, scenario, opts.seconds, opts.warmup, opts.level)
@@ -148,13 +172,21 @@ def main():
                 print(f"rep {rep + 1} {scenario:9} {binary}: {r[0]:.3f} CPU-s/s, {r[1]:.1f} fps, {r[2]:.0f} MB",
                       file=sys.stderr)
 
-    print(f"{'binary':40} {'scenario':10} {'CPU-s/s min/median/max':>26}   {'fps min/median/max':>26}   "
-          f"{'peak MB min/median/max':>26}")
+    if scenarios:
+        print(f"{'binary':40} {'scenario':10} {'CPU-s/s min/median/max':>26}   {'fps min/median/max':>26}   "
+              f"{'peak MB min/median/max':>26}")
     for binary in binaries:
         for scenario in scenarios:
             rows = results[(binary, scenario)]
             print(f"{binary[-40:]:40} {scenario:10} {summary([r[0] for r in rows])}   "
                   f"{summary([r[1] for r in rows])}   {summary([r[2] for r in rows])}")
+    if headless:
+        print(f"\n{'binary':40} {'headless':10} {'start-up s min/median/max':>26}   {'':26}   "
+              f"{'peak MB min/median/max':>26}")
+        for binary in binaries:
+            rows = starts[binary]
+            print(f"{binary[-40:]:40} {'headless':10} {summary([r[0] for r in rows])}   {'':26}   "
+                  f"{summary([r[1] for r in rows])}")
 
 
 if __name__ == "__main__":
