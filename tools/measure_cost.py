@@ -145,12 +145,14 @@ def summary(values):
 
 
 def main():
+    # Stopped from outside: still close the game and its display (the finally blocks).
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--binary", action="append", help="hexpop binary (repeat to compare builds)")
     parser.add_argument("--reps", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=10.0, help="measuring span per run")
     parser.add_argument("--warmup", type=float, default=4.0, help="seconds before measuring")
-    parser.add_argument("--level", type=int, default=1)
+    parser.add_argument("--level", type=int, default=10, help="a level the bot needs a while for")
     parser.add_argument("--scenario", action="append", choices=SCENARIOS + ("headless",))
     opts = parser.parse_args()
     binaries = opts.binary or [os.path.join(os.path.dirname(__file__), "..", "build", "release", "bin", "hexpop")]

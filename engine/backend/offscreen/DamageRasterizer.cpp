@@ -4,57 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "engine/backend/DrawHash.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
-// Word-at-a-time mixing: fast and good enough that two different steps never meet in practice.
-struct Hasher {
-    uint64_t h = 0x9e3779b97f4a7c15ull;
-    void Add(uint64_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 32;
-    }
-    void Add(float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        Add(uint64_t{bits});
-    }
-};
-
 uint64_t HashOf(const Texture* texture, const DrawVertex* corners, int count, bool clipped, const Rect& clip,
                 Color colour) {
-    Hasher h;
+    DrawHash h;
     h.Add(static_cast<uint64_t>(count));
     if (texture) {
         h.Add(texture->id());
         h.Add(uint64_t{texture->version()});
     }
-    for (int i = 0; i < count; ++i) {
-        const DrawVertex& v = corners[i];
-        h.Add(v.x);
-        h.Add(v.y);
-        h.Add(v.u);
-        h.Add(v.v);
-        h.Add((uint64_t{v.r} << 24) | (uint64_t{v.g} << 16) | (uint64_t{v.b} << 8) | v.a);
-    }
+    for (int i = 0; i < count; ++i) h.Add(corners[i]);
     h.Add(uint64_t{clipped});
-    if (clipped) {
-        h.Add(clip.x);
-        h.Add(clip.y);
-        h.Add(clip.width);
-        h.Add(clip.height);
-    }
-    if (count == 0) {
-        h.Add(colour.r);
-        h.Add(colour.g);
-        h.Add(colour.b);
-        h.Add(colour.a);
-    }
-    return h.h;
+    if (clipped) h.Add(clip);
+    if (count == 0) h.Add(colour);
+    return h.value();
 }
 
 PixelBox Intersect(const PixelBox& a, const PixelBox& b) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
@@ -9,8 +11,10 @@ namespace engine {
 
 class SdlRasterizer;
 
-// The window drawn by SDL's accelerated renderer: every frame is drawn whole and presented
-// (in step with the display when vsync holds).
+// The window drawn by SDL's accelerated renderer. A frame's calls are kept until its end:
+// one that draws exactly what the last did is neither drawn nor presented (the window keeps
+// showing it); any other is drawn whole and presented (in step with the display when vsync
+// holds).
 class GpuWindowBackend : public SdlWindowBackend {
 public:
     // nullptr (and a log line) when the window gets no accelerated renderer.
@@ -30,9 +34,23 @@ protected:
 private:
     GpuWindowBackend(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
     void UpdateMapping();
+    void DrawRecorded();
+
+    struct Call {
+        const Texture* texture = nullptr;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool clipped = false, clear = false;
+        Rect clip;  // the area of a clear
+        Color colour;
+    };
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRasterizer> rasterizer_;
+    std::vector<Call> calls_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+    uint64_t lastFrame_ = 0;
+    bool drawnOnce_ = false;
 };
 
 }  // namespace engine
