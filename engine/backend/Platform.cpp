@@ -51,10 +51,18 @@ std::unique_ptr<Platform> Platform::Open(const PlatformSettings& settings) {
     }
     auto backend = MakeBackend(settings);
     if (!backend) return nullptr;
-    // Only a window makes sound: pictures in memory and headless runs stay silent.
-    AudioSystem::SetDeviceAllowed(settings.mode == BackendMode::Window);
     Input::SetScreenHeight(settings.screenHeight);
-    return std::unique_ptr<Platform>(new Platform(settings.mode, std::move(backend)));
+    return Adopt(settings.mode, std::move(backend));
+}
+
+std::unique_ptr<Platform> Platform::Adopt(BackendMode mode, std::unique_ptr<RenderBackend> backend) {
+    if (g_open || !backend) {
+        Log::Error(g_open ? "A platform is already open" : "No backend to run on");
+        return nullptr;
+    }
+    // Only a window makes sound: pictures in memory and headless runs stay silent.
+    AudioSystem::SetDeviceAllowed(mode == BackendMode::Window);
+    return std::unique_ptr<Platform>(new Platform(mode, std::move(backend)));
 }
 
 Platform::Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend)
@@ -99,7 +107,15 @@ bool Platform::RunFrame() {
     lastFrame_ = now;
     Runtime::Frame(delta);
     ++framesRun_;
-    pacer_.Wait(Time::targetFrameRate());
+    // Vsync at no more than the target rate holds the frames already; sleeping on top of it
+    // would drift against the display and now and then miss a refresh.
+    int target = Time::targetFrameRate();
+    int display = backend_->DisplayPacedRate();
+    if (display > 0 && (target <= 0 || display <= target + kRateTolerance)) {
+        pacer_.Reset();
+    } else {
+        pacer_.Wait(target);
+    }
     return true;
 }
 

@@ -37,6 +37,8 @@ class Platform {
 public:
     // nullptr (and a log line) if the backend cannot start, e.g. a window without a display.
     static std::unique_ptr<Platform> Open(const PlatformSettings& settings);
+    // Plugs in a backend made elsewhere (a stand-in window in tests); nullptr if one is open.
+    static std::unique_ptr<Platform> Adopt(BackendMode mode, std::unique_ptr<RenderBackend> backend);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -64,6 +66,8 @@ public:
     static constexpr int kDefaultFrames = 120;
     // The longest sleep of a paused window before it looks again.
     static constexpr int kPausedWaitMs = 250;
+    // A display this many Hz above the target rate still counts as holding it (59.94 vs 60).
+    static constexpr int kRateTolerance = 2;
 
 private:
     Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend);

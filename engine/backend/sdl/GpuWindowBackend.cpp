@@ -16,9 +16,11 @@ std::unique_ptr<SdlWindowBackend> GpuWindowBackend::Create(const WindowSettings&
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
         return nullptr;
     }
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("Window renderer: ") + info.name);
-    return std::unique_ptr<SdlWindowBackend>(new GpuWindowBackend(settings, window, renderer));
+    auto backend = std::unique_ptr<GpuWindowBackend>(new GpuWindowBackend(settings, window, renderer));
+    backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return backend;
 }
 
 GpuWindowBackend::GpuWindowBackend(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer)
@@ -107,6 +109,7 @@ void GpuWindowBackend::EndFrame() {
     }
     bool keep = TakeKeepRequest();
     bool exposed = events().TakeExposed();
+    pacedRate_ = 0;
     if (drawnOnce_ && frame.value() == lastFrame_ && !keep && !exposed) return;  // the window shows it already
     lastFrame_ = frame.value();
     drawnOnce_ = true;
@@ -126,6 +129,8 @@ void GpuWindowBackend::EndFrame() {
     }
     SDL_RenderPresent(renderer_);
     rasterizer_->ReleaseUnused();
+    SDL_DisplayMode mode;
+    if (vsync_ && SDL_GetWindowDisplayMode(window(), &mode) == 0) pacedRate_ = mode.refresh_rate;
 }
 
 }  // namespace engine

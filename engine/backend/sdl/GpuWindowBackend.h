@@ -27,6 +27,7 @@ public:
     void DrawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const Rect* clip) override;
     void EndFrame() override;
+    int DisplayPacedRate() const override { return pacedRate_; }
 
 protected:
     void OutputSize(int& width, int& height) const override;
@@ -50,6 +51,8 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     uint64_t lastFrame_ = 0;
+    int pacedRate_ = 0;
+    bool vsync_ = false;
     bool drawnOnce_ = false;
 };
 

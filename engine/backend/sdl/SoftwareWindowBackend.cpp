@@ -95,6 +95,19 @@ void SoftwareWindowBackend::KeepScreenArea() {
     Keep(frame);
 }
 
+void SoftwareWindowBackend::PresentAll() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window());
+    if (!surface || !picture_ || surface->w != picture_->w || surface->h != picture_->h) return;
+    SDL_BlitSurface(picture_, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(window());
+    presentAll_ = false;
+}
+
+void SoftwareWindowBackend::PumpEvents() {
+    SdlWindowBackend::PumpEvents();
+    if (Paused() && events().TakeExposed()) PresentAll();
+}
+
 void SoftwareWindowBackend::EndFrame() {
     const std::vector<PixelBox>& changed = rasterizer_->Finish();
     if (TakeKeepRequest()) KeepScreenArea();
@@ -102,9 +115,7 @@ void SoftwareWindowBackend::EndFrame() {
     SDL_Surface* surface = SDL_GetWindowSurface(window());
     if (!surface || (changed.empty() && !presentAll_)) return;
     if (presentAll_) {
-        SDL_BlitSurface(picture_, nullptr, surface, nullptr);
-        SDL_UpdateWindowSurface(window());
-        presentAll_ = false;
+        PresentAll();
         return;
     }
     std::vector<SDL_Rect> rects;

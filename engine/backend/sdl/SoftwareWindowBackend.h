@@ -23,6 +23,8 @@ public:
     void DrawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const Rect* clip) override;
     void EndFrame() override;
+    // Paused but on screen, a window uncovered again shows its last frame once more.
+    void PumpEvents() override;
 
 protected:
     void OutputSize(int& width, int& height) const override;
@@ -32,6 +34,7 @@ private:
     // A picture matching the window's pixels; false if the window has none.
     bool MatchWindow();
     void KeepScreenArea();
+    void PresentAll();
 
     SDL_Surface* picture_ = nullptr;
     std::unique_ptr<DamageRasterizer> rasterizer_;
