@@ -1,7 +1,5 @@
 #include "engine/backend/Platform.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 
