@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ProfileAccess.h"
 #include "autoplay/Bot.h"
 #include "autoplay/TurnReport.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,8 +15,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/Prefs.h"
-#include "engine/storage/PrefsLocation.h"
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
@@ -73,14 +72,14 @@ bool LevelHasEnded(const engine::CommandLineOptions& options) {
 }  // namespace
 
 int RunGame(const engine::CommandLineOptions& options) {
+    const engine::BackendMode mode = ModeOf(options);
+    if (auto refused = OpenProfile(options, mode)) return *refused;
     uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
 
-    const engine::BackendMode mode = ModeOf(options);
     // Only a window plays sound; other runs keep the timing of sounds without a device.
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
-    engine::Prefs::Use(engine::PrefsLocation::OpenStore(options.dataDir));
     engine::InstallEngineModules();
     hexpop::RegisterGameScenes();
     showcase::RegisterShowcaseScene();
@@ -116,6 +115,7 @@ int RunGame(const engine::CommandLineOptions& options) {
     int status = platform->RunFrames(limit, options.screenshot,
                                      [&] { return stopWithLevel && LevelHasEnded(options); });
     if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
+    status = FinishRun(status, mode);
     engine::Runtime::Reset();
     return status;
 }
