@@ -3,7 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ReplayRun.h"
 #include "autoplay/Bot.h"
+#include "autoplay/ReplaySession.h"
 #include "autoplay/TurnReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
@@ -14,6 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsLocation.h"
 #include "foundation/GameManager.h"
@@ -70,9 +74,45 @@ bool LevelHasEnded(const engine::CommandLineOptions& options) {
     return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }
 
+bool ReplayRanOut(const engine::CommandLineOptions& options) {
+    return autoplay::ReplaySession::RanOut() && (!options.reportJson || autoplay::TurnReport::FinalWritten());
+}
+
+// A replay brings its level, its seed and the screen its shots were aimed on.
+std::optional<autoplay::Replay> LoadReplay(engine::CommandLineOptions& options, std::string& error) {
+    if (!options.replay) return std::nullopt;
+    std::optional<autoplay::Replay> replay = ReplayRun::Load(options, error);
+    if (!replay) return std::nullopt;
+    options.level = replay->level;
+    if (replay->seed) options.seed = replay->seed;
+    return replay;
+}
+
+std::string CheckRecordTarget(const engine::CommandLineOptions& options) {
+    if (!options.record) return {};
+    std::error_code ec;
+    const std::filesystem::path folder = options.record->parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        return "--record: the folder " + folder.string() + " does not exist";
+    }
+    if (std::filesystem::is_directory(*options.record, ec)) return "--record: " + options.record->string() + " is a folder";
+    return {};
+}
+
 }  // namespace
 
-int RunGame(const engine::CommandLineOptions& options) {
+int RunGame(const engine::CommandLineOptions& given) {
+    engine::CommandLineOptions options = given;
+    std::string replayError;
+    const std::optional<autoplay::Replay> replay = LoadReplay(options, replayError);
+    if (options.replay && !replay) {
+        std::cerr << "hexpop: " << replayError << "\n";
+        return engine::CommandLine::kUsageExitCode;
+    }
+    if (std::string error = CheckRecordTarget(options); !error.empty()) {
+        std::cerr << engine::CommandLine::FormatError(error);
+        return engine::CommandLine::kUsageExitCode;
+    }
     uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
@@ -80,7 +120,9 @@ int RunGame(const engine::CommandLineOptions& options) {
     const engine::BackendMode mode = ModeOf(options);
     // Only a window plays sound; other runs keep the timing of sounds without a device.
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
-    engine::Prefs::Use(engine::PrefsLocation::OpenStore(options.dataDir));
+    // Watching a replay is not playing: the player's profile, lives and records stay untouched.
+    engine::Prefs::Use(replay ? std::make_unique<engine::MemoryPrefsStore>()
+                              : engine::PrefsLocation::OpenStore(options.dataDir));
     engine::InstallEngineModules();
     hexpop::RegisterGameScenes();
     showcase::RegisterShowcaseScene();
@@ -92,7 +134,8 @@ int RunGame(const engine::CommandLineOptions& options) {
         return engine::CommandLine::kUsageExitCode;
     }
     if (options.autoplay) autoplay::Bot::Attach();
-    if (options.reportJson) autoplay::TurnReport::Enable(std::cout);
+    if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
+    if (replay) autoplay::ReplaySession::StartPlayback(*replay);
 
     engine::PlatformSettings settings;
     settings.mode = mode;
@@ -105,18 +148,32 @@ int RunGame(const engine::CommandLineOptions& options) {
             settings.screenHeight = options.window->height;
         }
     }
+    if (replay) {
+        // The game's screen the shots were aimed on; a window is letterboxed around it.
+        settings.screenWidth = replay->screenWidth;
+        settings.screenHeight = replay->screenHeight;
+    }
     auto platform = engine::Platform::Open(settings);
     if (!platform) return 1;
 
-    engine::SceneManager::LoadScene(scene);
     const bool isLevel = scene == hexpop::GameManager::SCENE_MAINSCENE;
+    if (options.record && isLevel) {
+        ReplayRun::StartRecording(*options.record, hexpop::PlayerData::CurrentLevel(), seed, engine::Screen::width(),
+                                  engine::Screen::height());
+    }
+    engine::SceneManager::LoadScene(scene);
     const int limit = options.frames.value_or(mode == engine::BackendMode::Window ? 0 : kHeadlessFrameCap);
     // Without a window, a level run ends with the level.
     const bool stopWithLevel = isLevel && mode != engine::BackendMode::Window && !options.frames;
-    int status = platform->RunFrames(limit, options.screenshot,
-                                     [&] { return stopWithLevel && LevelHasEnded(options); });
+    // A replay that runs out stops the run, in a window too.
+    const bool stopWhenRanOut = replay && !options.frames;
+    int status = platform->RunFrames(limit, options.screenshot, [&] {
+        return (stopWithLevel && LevelHasEnded(options)) || (stopWhenRanOut && ReplayRanOut(options));
+    });
     if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
+    ReplayRun::FinishRecording();
     engine::Runtime::Reset();
+    autoplay::ReplaySession::Reset();
     return status;
 }
 
