@@ -11,6 +11,11 @@ namespace app {
 namespace {
 
 void Save(const std::filesystem::path& file, const autoplay::Replay& replay) {
+    // A replay without actions could not be played back; an earlier file stays as it is.
+    if (replay.actions.empty()) {
+        engine::Log::Info("Nothing was played; no replay written to " + file.string());
+        return;
+    }
     const std::string error = ReplayFile::WriteAtomically(file, autoplay::ReplayFormat::Format(replay));
     if (error.empty()) {
         engine::Log::Info("Replay of level " + std::to_string(replay.level) + " (" +
@@ -57,13 +62,6 @@ void ReplayRun::StartRecording(const std::filesystem::path& file, int level, uin
     autoplay::ReplaySession::StartRecording(header, [file](const autoplay::Replay& replay) { Save(file, replay); });
 }
 
-void ReplayRun::FinishRecording() {
-    if (!autoplay::ReplaySession::IsRecording()) return;
-    if (autoplay::ReplaySession::Recorded().actions.empty()) {
-        engine::Log::Info("Nothing was played; no replay written");
-        return;
-    }
-    autoplay::ReplaySession::EndRecording();
-}
+void ReplayRun::FinishRecording() { autoplay::ReplaySession::EndRecording(); }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "autoplay/ReplaySession.h"
 
+#include <utility>
+
 namespace autoplay {
 namespace {
 
@@ -23,7 +25,7 @@ void ReplaySession::StartPlayback(Replay replay) {
     Current().ranOut = false;
 }
 
-const Replay* ReplaySession::Playback() { return Current().playback ? &*Current().playback : nullptr; }
+std::optional<Replay> ReplaySession::TakePlayback() { return std::exchange(Current().playback, std::nullopt); }
 
 void ReplaySession::MarkRanOut() { Current().ranOut = true; }
 bool ReplaySession::RanOut() { return Current().ranOut; }

@@ -13,9 +13,11 @@ public:
     ReplaySession() = delete;
 
     // ---- playing back ---------------------------------------------------------------
-    // The next level scene plays these actions through the scripted finger.
+    // The next level scene plays these actions through the scripted finger; a level
+    // started after it (a retry, the next level) is the player's own.
     static void StartPlayback(Replay replay);
-    static const Replay* Playback();
+    // The replay to play, once: nullopt after the first call.
+    static std::optional<Replay> TakePlayback();
     // The actions are used up and the level is still being played.
     static void MarkRanOut();
     static bool RanOut();

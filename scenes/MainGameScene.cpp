@@ -248,7 +248,7 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
 }
 
 void AddAutoplay(MainGameParts& parts) {
-    const autoplay::Replay* replay = autoplay::ReplaySession::Playback();
+    const std::optional<autoplay::Replay> replay = autoplay::ReplaySession::TakePlayback();
     const bool recording = autoplay::ReplaySession::IsRecording();
     if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled() && !replay && !recording) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
