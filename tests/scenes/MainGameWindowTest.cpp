@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "autoplay/TurnReport.h"
@@ -171,6 +172,42 @@ TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
     const float tens = changed(212, 236), units = changed(238, 264);
     EXPECT_LT(tens, 0.06f) << "units " << units;
     EXPECT_GT(units, 0.1f) << "tens " << tens;
+}
+
+// A hand-written replay played in the window: the scripted finger aims through the real
+// input path, the shot shows where the report says, and the run stops when the replay
+// runs out, with the same report as the same replay played headless.
+TEST(MainGameWindowTest, AReplayPlaysVisiblyInTheWindow) {
+    std::string xvfb = test::FindOnPath("xvfb-run");
+    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const auto replay = dir / "replay.json";
+    std::ofstream(replay) << R"({"version": 1, "level": 1, "seed": 7, "actions": [{"type": "shot", "aim": 95}]})";
+
+    auto headless = test::RunProgram("hexpop", {"--headless", "--replay", replay.string(), "--report", "json"});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    auto after = dir / "after.png";
+    auto run = test::RunExecutable(xvfb,
+                                   {"-a", "-s", "-screen 0 1024x1600x24", std::string(HEXPOP_BIN_DIR) + "/hexpop",
+                                    "--replay", replay.string(), "--window", kWindowSize, "--report", "json",
+                                    "--screenshot", after.string()},
+                                   {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, headless.out);
+    EXPECT_NE(run.out.find("\"result\":\"unfinished\""), std::string::npos) << run.out;
+
+    std::optional<autoplay::TurnRecord> turn;
+    std::stringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (auto t = autoplay::TurnReport::ParseTurn(line)) turn = t;
+    }
+    ASSERT_TRUE(turn && turn->landed) << run.out;
+    ASSERT_EQ(turn->burst, 0) << "the shot burst; the seed no longer gives the expected bubble";
+    LevelPicture is(after);
+    ASSERT_TRUE(is.ok()) << run.err;
+    const Vector2 cell = is.Cell(turn->row, turn->col, hexpop::GameDefine::SCREEN_TOP_BASE);
+    auto colour = [&](uint32_t c) { return HasColour(c, turn->color); };
+    EXPECT_GT(is.Share(cell, is.bubbleRadius() * 0.5f, colour), 0.6f) << "cell " << turn->row << "," << turn->col;
 }
 
 }  // namespace
