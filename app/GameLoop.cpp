@@ -78,38 +78,17 @@ bool ReplayRanOut(const engine::CommandLineOptions& options) {
     return autoplay::ReplaySession::RanOut() && (!options.reportJson || autoplay::TurnReport::FinalWritten());
 }
 
-// A replay brings its level, its seed and the screen its shots were aimed on.
-std::optional<autoplay::Replay> LoadReplay(engine::CommandLineOptions& options, std::string& error) {
-    if (!options.replay) return std::nullopt;
-    std::optional<autoplay::Replay> replay = ReplayRun::Load(options, error);
-    if (!replay) return std::nullopt;
-    options.level = replay->level;
-    if (replay->seed) options.seed = replay->seed;
-    return replay;
-}
-
-std::string CheckRecordTarget(const engine::CommandLineOptions& options) {
-    if (!options.record) return {};
-    std::error_code ec;
-    const std::filesystem::path folder = options.record->parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        return "--record: the folder " + folder.string() + " does not exist";
-    }
-    if (std::filesystem::is_directory(*options.record, ec)) return "--record: " + options.record->string() + " is a folder";
-    return {};
-}
-
 }  // namespace
 
 int RunGame(const engine::CommandLineOptions& given) {
     engine::CommandLineOptions options = given;
     std::string replayError;
-    const std::optional<autoplay::Replay> replay = LoadReplay(options, replayError);
+    const std::optional<autoplay::Replay> replay = ReplayRun::TakeOver(options, replayError);
     if (options.replay && !replay) {
         std::cerr << "hexpop: " << replayError << "\n";
         return engine::CommandLine::kUsageExitCode;
     }
-    if (std::string error = CheckRecordTarget(options); !error.empty()) {
+    if (std::string error = ReplayRun::CheckRecordTarget(options); !error.empty()) {
         std::cerr << engine::CommandLine::FormatError(error);
         return engine::CommandLine::kUsageExitCode;
     }

@@ -27,7 +27,8 @@ void Save(const std::filesystem::path& file, const autoplay::Replay& replay) {
 
 }  // namespace
 
-std::optional<autoplay::Replay> ReplayRun::Load(const engine::CommandLineOptions& options, std::string& error) {
+std::optional<autoplay::Replay> ReplayRun::TakeOver(engine::CommandLineOptions& options, std::string& error) {
+    if (!options.replay) return std::nullopt;
     const std::string where = "replay " + options.replay->string() + ": ";
     autoplay::ReplayFormat::Result loaded = ReplayFile::Load(*options.replay);
     if (!loaded.replay) {
@@ -49,7 +50,20 @@ std::optional<autoplay::Replay> ReplayRun::Load(const engine::CommandLineOptions
                 std::to_string(*options.seed) + " given by --seed";
         return std::nullopt;
     }
+    options.level = replay.level;
+    if (replay.seed) options.seed = replay.seed;
     return loaded.replay;
+}
+
+std::string ReplayRun::CheckRecordTarget(const engine::CommandLineOptions& options) {
+    if (!options.record) return {};
+    std::error_code ec;
+    const std::filesystem::path folder = options.record->parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        return "--record: the folder " + folder.string() + " does not exist";
+    }
+    if (std::filesystem::is_directory(*options.record, ec)) return "--record: " + options.record->string() + " is a folder";
+    return {};
 }
 
 void ReplayRun::StartRecording(const std::filesystem::path& file, int level, uint32_t seed, int screenWidth,
