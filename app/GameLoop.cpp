@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ProfileAccess.h"
 #include "app/ReplayRun.h"
 #include "autoplay/Bot.h"
 #include "autoplay/ReplaySession.h"
@@ -15,11 +16,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/PrefsLocation.h"
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
@@ -92,16 +92,19 @@ int RunGame(const engine::CommandLineOptions& given) {
         std::cerr << engine::CommandLine::FormatError(error);
         return engine::CommandLine::kUsageExitCode;
     }
+    const engine::BackendMode mode = ModeOf(options);
+    if (replay) {
+        // Watching a replay is not playing: the player's profile, lives and records stay untouched.
+        engine::Prefs::Use(std::make_unique<engine::MemoryPrefsStore>());
+    } else if (auto refused = OpenProfile(options, mode)) {
+        return *refused;
+    }
     uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
 
-    const engine::BackendMode mode = ModeOf(options);
     // Only a window plays sound; other runs keep the timing of sounds without a device.
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
-    // Watching a replay is not playing: the player's profile, lives and records stay untouched.
-    engine::Prefs::Use(replay ? std::make_unique<engine::MemoryPrefsStore>()
-                              : engine::PrefsLocation::OpenStore(options.dataDir));
     engine::InstallEngineModules();
     hexpop::RegisterGameScenes();
     showcase::RegisterShowcaseScene();
@@ -151,6 +154,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     });
     if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
     ReplayRun::FinishRecording();
+    status = FinishRun(status, mode, replay ? ProfileUse::Watching : ProfileUse::Playing);
     engine::Runtime::Reset();
     autoplay::ReplaySession::Reset();
     return status;

@@ -19,11 +19,16 @@ void DataConverter::ConvertOldData() {
     if (best <= 0) return;
     constexpr std::array<int, 3> kRemainForStars{1, 3, 6};
     for (int level = 1; level <= best; ++level) {
+        const std::string oldKey = "NumberStar_" + std::to_string(level);
+        // Profiles of the current format hold no star records; their own records stay.
+        if (!PlayerData::HasKey(oldKey)) continue;
         const int stars = PlayerData::GetNumberStar(level);
         const int remain = (stars >= 1 && stars <= 3) ? kRemainForStars[static_cast<std::size_t>(stars - 1)] : 0;
         PlayerData::SetNumberRemainBubbles(level, remain);
-        PlayerData::RemoveKey("NumberStar_" + std::to_string(level));
+        PlayerData::RemoveKey(oldKey);
     }
 }
+
+void DataConverter::MarkNewProfile() { PlayerData::SetConvertedOldData(); }
 
 }  // namespace hexpop

@@ -11,8 +11,12 @@ class DataConverter : public engine::Cloneable<DataConverter> {
 public:
     void Start() override { ConvertOldData(); }
 
-    // Does the work on the first call on a device; later calls change nothing.
+    // Does the work on the first call on a device; later calls change nothing. Only levels
+    // that still hold an old star record are converted: a record of the current format is
+    // never overwritten.
     static void ConvertOldData();
+    // A profile this game has just made holds nothing to convert.
+    static void MarkNewProfile();
 };
 
 }  // namespace hexpop

@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "foundation/GameDefine.h"
 #include "foundation/PlayerData.h"
+#include "foundation/TickMath.h"
 
 namespace hexpop {
 namespace {
@@ -15,7 +16,10 @@ constexpr const char* kTimeStampKey = "time_stamp";
 // Division rounding toward minus infinity, and the matching non-negative remainder:
 // with the clock set back before the stamp the countdown still runs within one period.
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
+int64_t FloorMod(int64_t a, int64_t b) {
+    const int64_t r = a % b;  // b > 0 here; never multiplies back, so no overflow at the range ends
+    return r < 0 ? r + b : r;
+}
 
 }  // namespace
 
@@ -44,7 +48,7 @@ void LiveManager::CheckLive() {
     currentTime = engine::Device::NowTicks();
 
     if (PlayerData::GetUnLimitLive()) {
-        timeUnLimitLive = PlayerData::GetTimeUnLimitLive() + timeStamp - currentTime;
+        timeUnLimitLive = SaturatingSub(SaturatingAdd(PlayerData::GetTimeUnLimitLive(), timeStamp), currentTime);
         if (timeUnLimitLive < 0) {
             PlayerData::SetUnLimitLive(0);
             PlayerData::SetTimeUnLimitLive(0);
@@ -55,7 +59,7 @@ void LiveManager::CheckLive() {
     const int lives = PlayerData::GetLives();
     if (lives >= PlayerData::GetMaxLive()) return;
 
-    const int64_t elapsed = currentTime - timeStamp;
+    const int64_t elapsed = SaturatingSub(currentTime, timeStamp);
     const int64_t period = std::max(1, minutes_to_bonus_live_value) * TICK_IN_MINUTES;
     timeLeftLimitLive = elapsed;
     liveBonus = FloorDiv(elapsed, period);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "foundation/GameManager.h"
 #include "foundation/JsonRead.h"
 
@@ -54,6 +55,11 @@ std::optional<MapData> MapData::FromJson(const nlohmann::json& data, std::string
     if (map.stepsNum < 0) {
         fault = "\"steps_num\" is negative";
         return std::nullopt;
+    }
+    if (map.stepsNum > kMaxSteps) {
+        engine::Log::Warning("Level " + std::to_string(map.levelID) + ": \"steps_num\" " +
+                             std::to_string(map.stepsNum) + " is read as " + std::to_string(kMaxSteps));
+        map.stepsNum = kMaxSteps;
     }
     if (!jsonread::ReadInt(data, "level_mode", map.levelMode, fault, 0)) return std::nullopt;
 

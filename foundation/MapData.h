@@ -17,6 +17,9 @@ public:
     static constexpr int kColumns = 11;
     // Far more rows than any level needs; keeps a broken "y" from asking for gigabytes.
     static constexpr int kMaxRows = 1000;
+    // More moves than any level gives; a larger "steps_num" is read as this, so adding
+    // bonus moves can never overflow.
+    static constexpr int kMaxSteps = 999;
     // The id of an element that marks "no bubble here".
     static constexpr int kNoBubbleID = 100;
 

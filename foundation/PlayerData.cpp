@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -44,6 +45,25 @@ int PlayerData::CurrentLevel() { return GetOrCreate(kLevel, 1); }
 void PlayerData::SetCurrentLevel(int level) { engine::Prefs::SetInt(kLevel, level); }
 int PlayerData::CurrentCoin() { return GetOrCreate(kCurrentCoin, 0); }
 void PlayerData::SetCurrentCoin(int coins) { engine::Prefs::SetInt(kCurrentCoin, coins); }
+int PlayerData::AddCoins(int delta) {
+    return engine::Prefs::AddInt(kCurrentCoin, delta);
+}
+
+PlayerData::WinRecord PlayerData::RecordWin(int level, int shotsLeft) {
+    WinRecord record;
+    const int shots = std::max(0, shotsLeft);
+    record.stars = StarsForRemainBubbles(shots);
+    engine::Prefs::Atomically([&] {
+        AddCoins(GameDefine::COIN_PER_WIN_LEVEL);
+        if (BestLevelFinish() < level) {
+            SetBestLevelFinish(level);
+            record.newBestLevel = true;
+        }
+        if (GetNumberRemainBubbles(level) < shots) SetNumberRemainBubbles(level, shots);
+    });
+    return record;
+}
+
 int PlayerData::CurrentBoosterProgress() { return engine::Prefs::GetInt(kBoosterProgress, 0); }
 void PlayerData::SetCurrentBoosterProgress(int progress) {
     engine::Prefs::SetInt(kBoosterProgress, std::min(progress, kMaxBoosterProgress));
@@ -99,7 +119,11 @@ void PlayerData::SetDuration_Avg(int value) { engine::Prefs::SetInt(kDurationAvg
 void PlayerData::SetValueRate() { engine::Prefs::SetInt(kRateGame, 1); }
 int PlayerData::GetValueRate() { return engine::Prefs::GetInt(kRateGame, 0); }
 void PlayerData::SetCountLevelRate(int value) {
-    engine::Prefs::SetInt(kCountLevelRate, value == 1 ? GetCountLevelRate() + 1 : 0);
+    if (value == 1) {
+        engine::Prefs::AddInt(kCountLevelRate, 1);
+    } else {
+        engine::Prefs::SetInt(kCountLevelRate, 0);
+    }
 }
 int PlayerData::GetCountLevelRate() { return engine::Prefs::GetInt(kCountLevelRate, 0); }
 
@@ -122,6 +146,9 @@ int64_t PlayerData::GetTicks(std::string_view key, int64_t fallback) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) {
+        // The timer reads its stamp many times a second: say it once per bad value.
+        static std::set<std::string> reported;
+        if (!reported.insert(std::string(key) + "=" + text).second) return fallback;
         engine::Log::Warning("Stored time \"" + std::string(key) + "\" is not a tick count (\"" + text +
                              "\"); using " + std::to_string(fallback));
         return fallback;

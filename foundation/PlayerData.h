@@ -25,6 +25,8 @@ public:
     static void SetCurrentLevel(int level);
     static int CurrentCoin();
     static void SetCurrentCoin(int coins);
+    // Adds to the balance in one step of the store, saturating at the int range.
+    static int AddCoins(int delta);
     static int CurrentBoosterProgress();
     static void SetCurrentBoosterProgress(int progress);  // stored as at most 3
     static int BestLevelFinish();
@@ -37,6 +39,15 @@ public:
     // Stars shown for a remaining-bubbles record: 6+ -> 3, 3..5 -> 2, 1..2 -> 1, else 0.
     static int StarsForRemainBubbles(int remain);
     static bool HasCrown(int remain);
+
+    // What a won level leaves in the profile.
+    struct WinRecord {
+        bool newBestLevel = false;  // the level was past the best level won so far
+        int stars = 0;
+    };
+    // The whole outcome of a win of `level` with `shotsLeft` shots left, saved as one
+    // batch: the coins, the best level and the level's record (which only improves).
+    static WinRecord RecordWin(int level, int shotsLeft);
 
     // True while the old star records still have to be converted ("converted_old_data" is 0).
     static bool IsConvertedOldData();

@@ -5,6 +5,7 @@
 
 #include "foundation/LiveManager.h"
 #include "foundation/PlayerData.h"
+#include "foundation/TickMath.h"
 #include "services/Localization.h"
 
 namespace hexpop {
@@ -28,7 +29,10 @@ std::string TwoDigits(int64_t value) {
     return buffer;
 }
 
-bool MovedMoreThanASecond(int64_t a, int64_t b) { return std::llabs(a - b) > LiveManager::TICKS_IN_SECONDS; }
+bool MovedMoreThanASecond(int64_t a, int64_t b) {
+    const int64_t change = SaturatingSub(a, b);
+    return change > LiveManager::TICKS_IN_SECONDS || change < -LiveManager::TICKS_IN_SECONDS;
+}
 
 }  // namespace
 

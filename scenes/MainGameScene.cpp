@@ -31,6 +31,7 @@
 #include "presentation/ThemeManager.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
+#include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
@@ -245,6 +246,9 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
     parts.flow = panel->gameObject().AddComponent<PlainLevelFlow>();
     parts.flow->panel = panel;
     parts.flow->startDelay = s.Float("flow.startDelay", 1.5f);
+    parts.flow->catalogue = &Catalogue();
+    GameController* board = parts.board;
+    parts.flow->levelPlayed = [board] { return board->mapID; };
 }
 
 void AddAutoplay(MainGameParts& parts) {
@@ -278,6 +282,7 @@ void MainGameScene::Register() {
 void MainGameScene::Build(engine::Scene& scene) { Build(scene, SceneSettings::Load("Scenes/MainGame")); }
 
 void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
+    PersistentServices::Ensure();
     MainGameParts parts;
     // Creation order is the order of Awake: the registry first, then what registers in it.
     BuildRegistryAndPools(parts);

@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneSettings.h"
+#include "foundation/UILiveController.h"
+#include "ui/LivesCounterView.h"
+#include "ui/ProgressNotice.h"
 #include "ui/ResultPanel.h"
 #include "ui/UITopController.h"
 
@@ -79,6 +82,9 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     countText->SetFontSize(s.Int("ui.topBar.countFontSize", 60));
     countText->SetFont(engine::Fonts::kDefaultBold);
 
+    BuildLivesCounter(s, &bar->transform());
+    BuildProgressNotice(s, &canvasObj->transform());
+
     auto* top = canvasObj->AddComponent<UITopController>();
     top->fallbackTargetIcons = s.Strings("ui.topBar.fallbackGoalIcons", {});
     top->targetIcon = icon;
@@ -89,6 +95,45 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
         if (!alive.expired()) countText->SetText(text);
     };
     return top;
+}
+
+void MainGameUi::BuildLivesCounter(const SceneSettings& s, engine::Transform* bar) {
+    // Until the map screen exists, the level's top bar carries the lives counter.
+    engine::RectTransform* heart = Element("Lives", bar);
+    heart->Place({0.5f, 0.5f}, s.Vec2("ui.lives.heartPosition", {-300, 0}), s.Vec2("ui.lives.heartSize", {64, 64}));
+    auto* heartImage = heart->gameObject().AddComponent<engine::Image>();
+    heartImage->SetSprite(engine::SpriteLibrary::Find(s.String("ui.lives.heartSprite", "Sprites/UI/heart")));
+    heartImage->SetPreserveAspect(true);
+    engine::Text* count = Label("LivesCount", &heart->transform(), s.Int("ui.lives.countFontSize", 30),
+                                engine::Color::White());
+
+    engine::RectTransform* time = Element("LivesTimeLeft", bar);
+    time->Place({0.5f, 0.5f}, s.Vec2("ui.lives.timeLeftPosition", {-205, 0}),
+                s.Vec2("ui.lives.timeLeftSize", {120, 60}));
+    auto* timeText = time->gameObject().AddComponent<engine::Text>();
+    timeText->SetFontSize(s.Int("ui.lives.timeLeftFontSize", 26));
+    timeText->SetFont(engine::Fonts::kDefaultBold);
+
+    auto* counter = heart->gameObject().AddComponent<UILiveController>();
+    auto* view = heart->gameObject().AddComponent<LivesCounterView>();
+    view->counter = counter;
+    view->livesText = count;
+    view->timeLeftText = timeText;
+}
+
+void MainGameUi::BuildProgressNotice(const SceneSettings& s, engine::Transform* canvas) {
+    engine::RectTransform* box = Element("ProgressNotSaved", canvas);
+    // Just under the top bar, clear of the board's opening rows and of the launcher.
+    box->SetAnchors({0, 1}, {1, 1});
+    box->SetPivot({0.5f, 1});
+    box->SetSizeDelta({0, s.Float("ui.notSaved.height", 56)});
+    box->SetAnchoredPosition({0, -s.Float("ui.notSaved.top", 84)});
+    auto* backing = box->gameObject().AddComponent<engine::Image>();
+    backing->SetColor(s.Color("ui.notSaved.color", {0.6f, 0.1f, 0.1f, 0.85f}));
+    Label("ProgressNotSavedText", &box->transform(), s.Int("ui.notSaved.fontSize", 26), engine::Color::White(),
+          "Progress is not being saved");
+    auto* notice = canvas->gameObject().AddComponent<ProgressNotice>();
+    notice->banner = &box->gameObject();
 }
 
 ResultPanel* MainGameUi::BuildResultPanel(const SceneSettings& s) {

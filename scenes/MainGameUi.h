@@ -5,6 +5,7 @@ namespace engine {
 class Camera;
 class Object;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace hexpop {
@@ -23,6 +24,10 @@ public:
     // A canvas filling the game camera's view, so its elements have world positions the
     // board's objects can fly to.
     static UITopController* BuildTopBar(const SceneSettings& settings, engine::Camera* camera);
+    // The lives and the countdown to the next life, on the top bar.
+    static void BuildLivesCounter(const SceneSettings& settings, engine::Transform* bar);
+    // Shown only while progress is not being saved.
+    static void BuildProgressNotice(const SceneSettings& settings, engine::Transform* canvas);
     // Over everything, hidden until the level ends.
     static ResultPanel* BuildResultPanel(const SceneSettings& settings);
 };

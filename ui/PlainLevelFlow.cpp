@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "foundation/BubbleManager.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
+#include "foundation/LiveManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
 #include "ui/ResultPanel.h"
@@ -17,11 +19,30 @@ namespace hexpop {
 void PlainLevelFlow::Awake() { Instance = this; }
 
 void PlainLevelFlow::Start() {
-    const std::string reason = levelError ? levelError() : std::string();
+    std::string reason = CatalogueError();
+    if (reason.empty() && levelError) reason = levelError();
     if (reason.empty()) return;
     if (hideLevel) hideLevel();
     ShowError(reason);
 }
+
+std::string PlainLevelFlow::CatalogueError() const {
+    if (!catalogue) return {};
+    const std::vector<std::string> faults = catalogue->Validate();
+    if (faults.empty()) return {};
+    return "the bubble catalogue is incomplete (" + faults.front() +
+           (faults.size() > 1 ? " and " + std::to_string(faults.size() - 1) + " more" : std::string()) + ")";
+}
+
+int PlainLevelFlow::Level() const { return levelPlayed ? levelPlayed() : PlayerData::CurrentLevel(); }
+
+void PlainLevelFlow::TakeLife() {
+    if (lifeTaken_ || won_ || !error_.empty()) return;
+    lifeTaken_ = true;
+    LiveManager::MinusLive();
+}
+
+void PlainLevelFlow::OnApplicationQuit() { TakeLife(); }
 
 void PlainLevelFlow::ShowPanel(const std::string& title, const std::string& message, bool next) {
     if (!panel) return;
@@ -49,17 +70,12 @@ void PlainLevelFlow::GameWin() {
     if (ended_) return;
     ended_ = true;
     won_ = true;
-    PlayerData::SetCurrentCoin(PlayerData::CurrentCoin() + GameDefine::COIN_PER_WIN_LEVEL);
     if (resetGunForEndGame) resetGunForEndGame();
-    const int current = PlayerData::CurrentLevel();
-    if (PlayerData::BestLevelFinish() < current) {
-        PlayerData::SetBestLevelFinish(current);
-        GameManager::UNLOCK_NEW_LEVEL = true;
-    }
-    const int shotsLeft = GameDefine::NUMBER_SHOTS;
-    stars_ = PlayerData::StarsForRemainBubbles(shotsLeft);
-    // The record only improves.
-    if (PlayerData::GetNumberRemainBubbles(current) < shotsLeft) PlayerData::SetNumberRemainBubbles(current, shotsLeft);
+    const int current = Level();
+    const int shotsLeft = std::max(0, GameDefine::NUMBER_SHOTS);
+    const PlayerData::WinRecord record = PlayerData::RecordWin(current, shotsLeft);
+    if (record.newBestLevel) GameManager::UNLOCK_NEW_LEVEL = true;
+    stars_ = record.stars;
     ShowPanel("Level " + std::to_string(current) + " complete!",
               std::to_string(stars_) + (stars_ == 1 ? " star, " : " stars, ") + std::to_string(shotsLeft) +
                   (shotsLeft == 1 ? " shot left" : " shots left"),
@@ -69,7 +85,7 @@ void PlainLevelFlow::GameWin() {
 void PlainLevelFlow::ShowLose() {
     if (ended_ || GameState::state != State::GameOver) return;
     ended_ = true;
-    ShowPanel("Out of shots", "Level " + std::to_string(PlayerData::CurrentLevel()) + " is not cleared yet", false);
+    ShowPanel("Out of shots", "Level " + std::to_string(Level()) + " is not cleared yet", false);
 }
 
 void PlainLevelFlow::ShowError(const std::string& reason) {
@@ -79,11 +95,13 @@ void PlainLevelFlow::ShowError(const std::string& reason) {
 }
 
 void PlainLevelFlow::Retry() {
+    // Playing a lost level again gives it up.
+    TakeLife();
     if (loadScene) loadScene(GameManager::SCENE_MAINSCENE);
 }
 
 void PlainLevelFlow::Next() {
-    const int current = PlayerData::CurrentLevel();
+    const int current = Level();
     if (!NextLevelExists(current)) return;
     PlayerData::SetCurrentLevel(std::min(current + 1, GameDefine::MAX_LEVEL));
     if (loadScene) loadScene(GameManager::SCENE_MAINSCENE);

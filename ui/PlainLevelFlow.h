@@ -7,6 +7,7 @@
 
 namespace hexpop {
 
+class BubbleManager;
 class ResultPanel;
 
 // The start and the end of a level until the real popups exist: the level starts a
@@ -18,6 +19,8 @@ public:
 
     ResultPanel* panel = nullptr;
     float startDelay = 1.5f;  // from the start of the level to the first shot
+    // The catalogue the board plays with; a catalogue that fails its own checks stops the level.
+    const BubbleManager* catalogue = nullptr;
 
     // The rest of the scene, wired by the builder.
     std::function<void()> resetGunForEndGame;
@@ -25,10 +28,15 @@ public:
     // Why the level cannot be played (empty when it can), and what hides the board then.
     std::function<std::string()> levelError;
     std::function<void()> hideLevel;
+    // The level this scene was built for: the one a win credits, whatever the profile's
+    // current level says by then.
+    std::function<int()> levelPlayed;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Leaving the application during a level that is not won costs a life.
+    void OnApplicationQuit() override;
 
     // Stand-ins for the start banner, the win bookkeeping and the lose popup.
     void ShowStartGame();
@@ -40,6 +48,7 @@ public:
     void Retry();
     void Next();
 
+    int Level() const;
     bool Ended() const { return ended_; }
     bool Won() const { return won_; }
     const std::string& Error() const { return error_; }
@@ -51,10 +60,14 @@ public:
 private:
     engine::Routine StartAfter(float delay);
     void ShowPanel(const std::string& title, const std::string& message, bool next);
+    std::string CatalogueError() const;
+    // The life a level that is given up costs, taken once.
+    void TakeLife();
 
     bool started_ = false;
     bool ended_ = false;
     bool won_ = false;
+    bool lifeTaken_ = false;
     int stars_ = 0;
     std::string error_;
 };

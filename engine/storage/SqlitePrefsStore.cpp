@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,13 +13,16 @@
 namespace engine {
 
 struct SqlitePrefsStore::Statements {
-    sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* add = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     ~Statements() {
-        for (sqlite3_stmt* s : {select, upsert, remove, removeAll}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {upsert, add, remove, removeAll, begin, commit, rollback}) sqlite3_finalize(s);
     }
 };
 
@@ -29,6 +33,8 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 
+using ValueMap = std::map<std::string, SqlitePrefsStore::Value, std::less<>>;
+
 enum class Outcome { Ok, BadFile, Failed };
 
 struct Attempt {
@@ -36,6 +42,8 @@ struct Attempt {
     sqlite3* db = nullptr;
     std::unique_ptr<SqlitePrefsStore::Statements> statements;
     std::string detail;
+    ValueMap values;
+    bool created = false;
 };
 
 // Errors that say the file itself is not a sound database, as opposed to the
@@ -79,15 +87,16 @@ int CheckIntegrity(sqlite3* db, std::string& problem) {
     return rc;
 }
 
-// A database of ours has no "prefs" yet, or the table with exactly our two columns.
-// problem stays empty when the schema is fine.
-int CheckSchema(sqlite3* db, std::string& problem) {
+// A database of ours has no "prefs" yet, or exactly the table kSchema makes: a unique text
+// key and a value column without a declared type (a typed column would turn ints into
+// text or back). problem stays empty when the schema is fine.
+int CheckSchema(sqlite3* db, std::string& problem, bool& exists) {
     problem.clear();
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", -1, &statement, nullptr);
     if (rc != SQLITE_OK) return rc;
     rc = sqlite3_step(statement);
-    bool exists = rc == SQLITE_ROW;
+    exists = rc == SQLITE_ROW;
     std::string type = exists ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
     sqlite3_finalize(statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
@@ -97,17 +106,61 @@ int CheckSchema(sqlite3* db, std::string& problem) {
         return SQLITE_OK;
     }
 
-    rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &statement, nullptr);
+    rc = sqlite3_prepare_v2(db, "SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info('prefs') ORDER BY cid",
+                            -1, &statement, nullptr);
     if (rc != SQLITE_OK) return rc;
     std::string columns;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (!columns.empty()) columns += ",";
-        columns += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        auto text = [&](int i) {
+            auto t = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            return std::string(t ? t : "");
+        };
+        if (!columns.empty()) columns += ", ";
+        columns += text(0) + " " + (text(1).empty() ? "untyped" : text(1)) +
+                   (sqlite3_column_int(statement, 2) ? " not null" : "") +
+                   (sqlite3_column_int(statement, 3) ? " key" : "");
     }
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) return rc;
-    if (columns != "key,value") problem = "table 'prefs' has columns (" + columns + "), not (key,value)";
+    constexpr const char* kExpected = "key TEXT not null key, value untyped not null";
+    if (columns != kExpected) problem = "table 'prefs' has columns (" + columns + "), not (" + kExpected + ")";
     return SQLITE_OK;
+}
+
+int LoadValues(sqlite3* db, ValueMap& values) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        std::string name(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+        SqlitePrefsStore::Value value;
+        switch (sqlite3_column_type(statement, 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 number = sqlite3_column_int64(statement, 1);
+                if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+                    value.number = static_cast<int32_t>(number);
+                } else {
+                    value.kind = SqlitePrefsStore::Value::Kind::Other;
+                    value.text = "an integer outside the 32-bit range";
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                value.kind = SqlitePrefsStore::Value::Kind::Text;
+                auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+                value.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+                break;
+            }
+            default:
+                value.kind = SqlitePrefsStore::Value::Kind::Other;
+                value.text = std::string("a value of type ") +
+                             (sqlite3_column_type(statement, 1) == SQLITE_FLOAT ? "real" : "blob or null");
+        }
+        values.insert_or_assign(std::move(name), std::move(value));
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 Attempt TryOpen(const std::filesystem::path& file) {
@@ -115,7 +168,7 @@ Attempt TryOpen(const std::filesystem::path& file) {
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, SqlitePrefsStore::kOpenWaitMs);
     if (sqlite3_db_readonly(db, "main") == 1) return Fail(db, SQLITE_READONLY, "open");
 
     // Everything is checked before anything is written, so a file that turns out to be bad
@@ -126,13 +179,14 @@ Attempt TryOpen(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) return Fail(db, rc, "integrity check");
     if (problem != "ok") {
         sqlite3_close(db);
-        return {Outcome::BadFile, nullptr, nullptr, "integrity check: " + problem};
+        return {Outcome::BadFile, nullptr, nullptr, "integrity check: " + problem, {}, false};
     }
-    rc = CheckSchema(db, problem);
+    bool exists = false;
+    rc = CheckSchema(db, problem, exists);
     if (rc != SQLITE_OK) return Fail(db, rc, "schema check");
     if (!problem.empty()) {
         sqlite3_close(db);
-        return {Outcome::BadFile, nullptr, nullptr, problem};
+        return {Outcome::BadFile, nullptr, nullptr, problem, {}, false};
     }
 
     rc = Exec(db, "PRAGMA journal_mode=WAL");
@@ -141,6 +195,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) return Fail(db, rc, "synchronous");
     rc = Exec(db, kSchema);
     if (rc != SQLITE_OK) return Fail(db, rc, "create table");
+    ValueMap values;
+    rc = LoadValues(db, values);
+    if (rc != SQLITE_OK) return Fail(db, rc, "read values");
 
     auto statements = std::make_unique<SqlitePrefsStore::Statements>();
     struct Sql {
@@ -148,10 +205,17 @@ Attempt TryOpen(const std::filesystem::path& file) {
         const char* text;
     };
     const Sql sql[] = {
-        {&statements->select, "SELECT value FROM prefs WHERE key = ?1"},
         {&statements->upsert, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
+        // One statement, so the sum is taken from what is on disk at that moment.
+        {&statements->add,
+         "INSERT INTO prefs (key, value) VALUES (?1, max(?3, min(?4, ?2))) ON CONFLICT (key) DO UPDATE SET value = "
+         "max(?3, min(?4, ?2 + CASE WHEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647 "
+         "THEN value ELSE 0 END))"},
         {&statements->remove, "DELETE FROM prefs WHERE key = ?1"},
         {&statements->removeAll, "DELETE FROM prefs"},
+        {&statements->begin, "BEGIN IMMEDIATE"},
+        {&statements->commit, "COMMIT"},
+        {&statements->rollback, "ROLLBACK"},
     };
     for (const Sql& s : sql) {
         rc = sqlite3_prepare_v3(db, s.text, -1, SQLITE_PREPARE_PERSISTENT, s.target, nullptr);
@@ -160,7 +224,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
             return Fail(db, rc, "prepare");
         }
     }
-    return {Outcome::Ok, db, std::move(statements), {}};
+    // From here on a busy database must not hold up a frame.
+    sqlite3_busy_timeout(db, SqlitePrefsStore::kWriteWaitMs);
+    return {Outcome::Ok, db, std::move(statements), {}, std::move(values), !exists};
 }
 
 // "prefs.sqlite" -> "prefs.sqlite.corrupt-<n>" with the first n not taken; SQLite's
@@ -198,22 +264,21 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 // store as NULL instead of "".
 const char* TextOf(std::string_view text) { return text.data() ? text.data() : ""; }
 
-class ResetOnExit {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, TextOf(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
 
-private:
-    sqlite3_stmt* statement_;
-};
+// Steps a statement once and makes it ready for the next use.
+int StepOnce(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
 
-void BindKey(sqlite3_stmt* statement, std::string_view key) {
-    sqlite3_bind_text64(statement, 1, TextOf(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -240,85 +305,186 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
         return nullptr;
     }
 
-    return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(file, attempt.db, std::move(attempt.statements)));
+    return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(
+        file, attempt.db, std::move(attempt.statements), std::move(attempt.values), attempt.created));
 }
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, std::unique_ptr<Statements> statements)
-    : file_(std::move(file)), db_(db), statements_(std::move(statements)) {}
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, std::unique_ptr<Statements> statements,
+                                   std::map<std::string, Value, std::less<>> values, bool created)
+    : file_(std::move(file)),
+      db_(db),
+      statements_(std::move(statements)),
+      values_(std::move(values)),
+      created_(created) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    if (!open_.empty()) pending_.push_back(std::move(open_));
+    if (!pending_.empty()) RetryPending(kOpenWaitMs);
+    if (!pending_.empty()) {
+        Log::Error("Settings store " + file_.string() + ": " + std::to_string(pending_.size()) +
+                   " changes could not be saved before closing");
+    }
     statements_.reset();  // statements must go before the connection
     sqlite3_close(db_);
 }
 
-bool SqlitePrefsStore::Write(sqlite3_stmt* statement, std::string_view what, std::string_view key) const {
-    int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) return true;
-    std::string subject = std::string(what);
-    if (!key.empty()) subject += " '" + std::string(key) + "'";
-    Log::Error("Settings store " + file_.string() + ": could not " + subject + " (" + Describe(db_, rc) + ")");
-    return false;
+void SqlitePrefsStore::WarnOnce(std::string_view key, const Value& value, const char* wanted) const {
+    if (warned_.contains(key)) return;
+    warned_.emplace(key);
+    std::string held = value.kind == Value::Kind::Int    ? "an integer"
+                       : value.kind == Value::Kind::Text ? "text"
+                                                         : value.text;
+    Log::Warning("Settings store: '" + std::string(key) + "' holds " + held + ", not " + wanted +
+                 "; it reads as absent and is kept until it is next saved");
 }
 
-bool SqlitePrefsStore::HasKey(std::string_view key) const {
-    sqlite3_stmt* s = statements_->select;
-    ResetOnExit reset(s);
-    BindKey(s, key);
-    return sqlite3_step(s) == SQLITE_ROW;
-}
+bool SqlitePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool SqlitePrefsStore::GetInt(std::string_view key, int32_t& out) const {
-    sqlite3_stmt* s = statements_->select;
-    ResetOnExit reset(s);
-    BindKey(s, key);
-    if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_type(s, 0) != SQLITE_INTEGER) return false;
-    sqlite3_int64 value = sqlite3_column_int64(s, 0);
-    // Only SetInt writes integers, so a wider one was put there by hand; don't truncate it.
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-        Log::Warning("Settings store: value of '" + std::string(key) + "' is out of the 32-bit range; ignored");
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    if (it->second.kind != Value::Kind::Int) {
+        WarnOnce(key, it->second, "an integer");
         return false;
     }
-    out = static_cast<int32_t>(value);
+    out = it->second.number;
     return true;
 }
 
 bool SqlitePrefsStore::GetString(std::string_view key, std::string& out) const {
-    sqlite3_stmt* s = statements_->select;
-    ResetOnExit reset(s);
-    BindKey(s, key);
-    if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_type(s, 0) != SQLITE_TEXT) return false;
-    auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    out.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    if (it->second.kind != Value::Kind::Text) {
+        WarnOnce(key, it->second, "text");
+        return false;
+    }
+    out = it->second.text;
     return true;
 }
 
 void SqlitePrefsStore::SetInt(std::string_view key, int32_t value) {
-    sqlite3_stmt* s = statements_->upsert;
-    ResetOnExit reset(s);
-    BindKey(s, key);
-    sqlite3_bind_int(s, 2, value);
-    Write(s, "save", key);
+    values_.insert_or_assign(std::string(key), Value{Value::Kind::Int, value, {}});
+    warned_.erase(std::string(key));
+    Submit({Change::Kind::SetInt, std::string(key), value, 0, 0, {}});
 }
 
 void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-    sqlite3_stmt* s = statements_->upsert;
-    ResetOnExit reset(s);
-    BindKey(s, key);
-    sqlite3_bind_text64(s, 2, TextOf(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    Write(s, "save", key);
+    values_.insert_or_assign(std::string(key), Value{Value::Kind::Text, 0, std::string(value)});
+    warned_.erase(std::string(key));
+    Submit({Change::Kind::SetText, std::string(key), 0, 0, 0, std::string(value)});
+}
+
+int32_t SqlitePrefsStore::AddInt(std::string_view key, int32_t delta, int32_t low, int32_t high) {
+    // The same sum the statement makes on disk; this store is the only writer of its folder.
+    auto it = values_.find(key);
+    const int64_t base = (it != values_.end() && it->second.kind == Value::Kind::Int) ? it->second.number : 0;
+    const auto sum = static_cast<int32_t>(std::clamp<int64_t>(base + delta, low, high));
+    values_.insert_or_assign(std::string(key), Value{Value::Kind::Int, sum, {}});
+    warned_.erase(std::string(key));
+    Submit({Change::Kind::Add, std::string(key), delta, low, high, {}});
+    return sum;
 }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
-    sqlite3_stmt* s = statements_->remove;
-    ResetOnExit reset(s);
-    BindKey(s, key);
-    Write(s, "delete", key);
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    Submit({Change::Kind::Delete, std::string(key), 0, 0, 0, {}});
 }
 
 void SqlitePrefsStore::DeleteAll() {
-    sqlite3_stmt* s = statements_->removeAll;
-    ResetOnExit reset(s);
-    Write(s, "delete all keys", "");
+    values_.clear();
+    Submit({Change::Kind::DeleteAll, {}, 0, 0, 0, {}});
+}
+
+void SqlitePrefsStore::BeginBatch() { ++batchDepth_; }
+
+void SqlitePrefsStore::CommitBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (open_.empty()) return;
+    pending_.push_back(std::move(open_));
+    open_.clear();
+    Flush();
+}
+
+void SqlitePrefsStore::Submit(Change change) {
+    open_.push_back(std::move(change));
+    if (batchDepth_ > 0) return;
+    pending_.push_back(std::move(open_));
+    open_.clear();
+    Flush();
+}
+
+void SqlitePrefsStore::RetryPending(int waitMs) {
+    if (pending_.empty()) return;
+    sqlite3_busy_timeout(db_, waitMs);
+    Flush();
+    sqlite3_busy_timeout(db_, kWriteWaitMs);
+}
+
+void SqlitePrefsStore::Flush() {
+    while (!pending_.empty()) {
+        int rc = WriteBatch(pending_.front());
+        if (rc != SQLITE_OK) {
+            // Kept in order for the next attempt; each kind of trouble is logged once.
+            const bool busy = IsBusy(rc);
+            if (busy ? !busyLogged_ : !failed_) {
+                Log::Error("Settings store " + file_.string() + ": could not save (" + Describe(db_, rc) +
+                           "); will try again");
+            }
+            (busy ? busyLogged_ : failed_) = true;
+            return;
+        }
+        pending_.pop_front();
+    }
+    if (failed_ || busyLogged_) Log::Info("Settings store " + file_.string() + ": every change is saved again");
+    failed_ = false;
+    busyLogged_ = false;
+}
+
+int SqlitePrefsStore::WriteBatch(const std::vector<Change>& batch) {
+    int rc = StepOnce(statements_->begin);
+    if (rc != SQLITE_OK) return rc;
+    for (const Change& change : batch) {
+        rc = Apply(change);
+        if (rc != SQLITE_OK) {
+            StepOnce(statements_->rollback);
+            return rc;
+        }
+    }
+    rc = StepOnce(statements_->commit);
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db_) == 0) StepOnce(statements_->rollback);
+    return rc;
+}
+
+int SqlitePrefsStore::Apply(const Change& change) {
+    sqlite3_stmt* s = nullptr;
+    switch (change.kind) {
+        case Change::Kind::SetInt:
+            s = statements_->upsert;
+            BindText(s, 1, change.key);
+            sqlite3_bind_int(s, 2, change.number);
+            break;
+        case Change::Kind::SetText:
+            s = statements_->upsert;
+            BindText(s, 1, change.key);
+            BindText(s, 2, change.text);
+            break;
+        case Change::Kind::Add:
+            s = statements_->add;
+            BindText(s, 1, change.key);
+            sqlite3_bind_int(s, 2, change.number);
+            sqlite3_bind_int(s, 3, change.low);
+            sqlite3_bind_int(s, 4, change.high);
+            break;
+        case Change::Kind::Delete:
+            s = statements_->remove;
+            BindText(s, 1, change.key);
+            break;
+        case Change::Kind::DeleteAll:
+            s = statements_->removeAll;
+            break;
+    }
+    return StepOnce(s);
 }
 
 }  // namespace engine

@@ -141,6 +141,19 @@ TEST_F(MapLoaderTest, WholeNumbersWrittenWithAFractionPartAreAccepted) {
     EXPECT_EQ(map->bubbles[0][3].bID, 2);
 }
 
+TEST_F(MapLoaderTest, AMoveBudgetPastAnyLevelIsReadAsTheMaximum) {
+    struct Case {
+        const char* steps;
+        int read;
+    };
+    for (Case c : {Case{"999", 999}, Case{"1000", MapData::kMaxSteps}, Case{"2147483647", MapData::kMaxSteps}}) {
+        auto map = Parse(Level(R"([{"id": 0, "x": 0, "y": 1}])", std::string("\"steps_num\": ") + c.steps));
+        ASSERT_TRUE(map) << c.steps;
+        EXPECT_EQ(map->stepsNum, c.read) << c.steps;
+    }
+    EXPECT_EQ(log.Count("is read as 999"), 2);
+}
+
 struct MapLoaderFilesTest : MapLoaderTest {
     void SetUp() override { engine::Resources::SetRoot(std::string(HEXPOP_FIXTURES) + "/levels"); }
 };

@@ -115,21 +115,20 @@ TEST_F(PlayerDataTest, ConversionTurnsOldStarsIntoRemainingBubblesOnce) {
     Prefs::SetInt("BestLevelFinish", 3);
     Prefs::SetInt("NumberStar_1", 3);
     Prefs::SetInt("NumberStar_2", 1);
-    Prefs::SetInt("RemainBubbles_3", 9);  // overwritten: level 3 had no old stars
+    Prefs::SetInt("RemainBubbles_3", 9);  // a record of the current format: kept
     Prefs::SetInt("NumberStar_4", 2);     // past the best level: left alone
 
     DataConverter::ConvertOldData();
 
     EXPECT_EQ(PlayerData::GetNumberRemainBubbles(1), 6);
     EXPECT_EQ(PlayerData::GetNumberRemainBubbles(2), 1);
-    EXPECT_EQ(PlayerData::GetNumberRemainBubbles(3), 0);
-    EXPECT_TRUE(Prefs::HasKey("RemainBubbles_3"));
+    EXPECT_EQ(PlayerData::GetNumberRemainBubbles(3), 9);
     for (const char* key : {"NumberStar_1", "NumberStar_2", "NumberStar_3"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
     EXPECT_TRUE(Prefs::HasKey("NumberStar_4"));
     EXPECT_EQ(Prefs::GetInt("converted_old_data"), 1);
     for (int level = 1; level <= 3; ++level) {
         EXPECT_EQ(PlayerData::StarsForRemainBubbles(PlayerData::GetNumberRemainBubbles(level)),
-                  level == 1 ? 3 : level == 2 ? 1 : 0);
+                  level == 1 ? 3 : level == 2 ? 1 : 3);
     }
 
     PlayerData::SetNumberRemainBubbles(1, 2);

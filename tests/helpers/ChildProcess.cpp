@@ -1,10 +1,12 @@
 #include "tests/helpers/ChildProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +32,17 @@ ProcessResult RunProgram(const std::string& name, const std::vector<std::string>
 
 ProcessResult RunExecutable(const std::string& path, const std::vector<std::string>& args,
                             const std::vector<std::string>& extraEnv) {
+    StartedProcess started = StartExecutable(path, args, extraEnv);
+    return Wait(started);
+}
+
+StartedProcess StartProgram(const std::string& name, const std::vector<std::string>& args,
+                            const std::vector<std::string>& extraEnv) {
+    return StartExecutable(std::string(HEXPOP_BIN_DIR) + "/" + name, args, extraEnv);
+}
+
+StartedProcess StartExecutable(const std::string& path, const std::vector<std::string>& args,
+                               const std::vector<std::string>& extraEnv) {
     std::string program = path;
     char outTemplate[] = "/tmp/hexpop-out-XXXXXX";
     char errTemplate[] = "/tmp/hexpop-err-XXXXXX";
@@ -62,20 +75,81 @@ ProcessResult RunExecutable(const std::string& path, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
-    ProcessResult result;
+    StartedProcess started;
+    started.outFile = outTemplate;
+    started.errFile = errTemplate;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    }
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) started.pid = pid;
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
-    result.out = ReadAll(outTemplate);
-    result.err = ReadAll(errTemplate);
-    unlink(outTemplate);
-    unlink(errTemplate);
+    return started;
+}
+
+ProcessResult Wait(StartedProcess& process) {
+    ProcessResult result;
+    if (process.pid > 0) {
+        int status = 0;
+        waitpid(process.pid, &status, 0);
+        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        process.pid = -1;
+    }
+    result.out = ReadAll(process.outFile);
+    result.err = ReadAll(process.errFile);
+    unlink(process.outFile.c_str());
+    unlink(process.errFile.c_str());
+    return result;
+}
+
+KilledRun RunAndKill(const std::string& name, const std::vector<std::string>& args, int killAfter) {
+    KilledRun result;
+    int out[2];
+    if (::pipe(out) != 0) return result;
+
+    std::string program = std::string(HEXPOP_BIN_DIR) + "/" + name;
+    std::vector<std::string> argCopies(args);
+    std::vector<char*> argv{program.data()};
+    for (auto& a : argCopies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+        ::close(out[0]);
+        return result;
+    }
+
+    // Only complete lines count: a number without its newline was not acknowledged.
+    std::string pending;
+    char buffer[4096];
+    bool sentKill = false;
+    for (;;) {
+        ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        pending.append(buffer, static_cast<size_t>(n));
+        size_t newline;
+        while ((newline = pending.find('\n')) != std::string::npos) {
+            result.lines.push_back(std::stol(pending.substr(0, newline)));
+            pending.erase(0, newline + 1);
+        }
+        if (!sentKill && static_cast<int>(result.lines.size()) >= killAfter) {
+            ::kill(pid, SIGKILL);
+            sentKill = true;
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     return result;
 }
 

@@ -104,6 +104,19 @@ TEST_F(MainGamePlayTest, ClearingTheBoardWinsAndShowsTheResult) {
     EXPECT_EQ(hexpop::PlayerData::GetNumberRemainBubbles(1), 2);
 }
 
+TEST_F(MainGamePlayTest, AWinIsCreditedToTheLevelTheSceneWasBuiltFor) {
+    scene.Load("win_clear", 10);
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    hexpop::PlayerData::SetCurrentLevel(1);  // as another copy of the game could have left it
+    ShootInto({0, 2});
+    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
+    ASSERT_GE(MainGameScene::RunUntil([panel] { return panel->IsShown(); }, 300), 0);
+    EXPECT_NE(panel->ShownTitle().find("Level 10"), std::string::npos) << panel->ShownTitle();
+    EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 10);
+    EXPECT_EQ(hexpop::PlayerData::GetNumberRemainBubbles(10), 2);
+    EXPECT_FALSE(hexpop::PlayerData::HasKey("RemainBubbles_1"));
+}
+
 TEST_F(MainGamePlayTest, FreeingTheLastBuddyWins) {
     scene.Load("win_buddy");
     ASSERT_GE(MainGameScene::RunUntilIngame(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/AppEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -58,10 +59,8 @@ TEST(MainGameSceneTest, ATallFieldOpensWithThePanDownToTheLowestRows) {
 TEST(MainGameSceneTest, ARejectedLevelShowsWhyAndLeavesTheProfileAlone) {
     MainGameScene scene;
     hexpop::PlayerData::SetCurrentLevel(1);
-    int writes = 0;
-    engine::Prefs::Use(std::make_unique<scenetest::CountingStore>(&writes));
-    hexpop::PlayerData::SetCurrentLevel(1);
-    writes = 0;
+    hexpop::PlayerData::SetCurrentCoin(7);
+    hexpop::PlayerData::SetLives(3);
     test::LogCapture log;
     hexpop::MainGameScene::SetLevelSource(
         [](int, std::string* error) { return scenetest::LoadSceneFixture("bad_cell", error); });
@@ -74,7 +73,11 @@ TEST(MainGameSceneTest, ARejectedLevelShowsWhyAndLeavesTheProfileAlone) {
     bool logged = false;
     for (const auto& line : log.errors) logged = logged || line.find("outside the grid") != std::string::npos;
     EXPECT_TRUE(logged);
-    EXPECT_EQ(writes, 0);
+    engine::AppEvents::RaiseQuit();  // leaving a level that never started costs nothing
+    EXPECT_EQ(hexpop::PlayerData::CurrentCoin(), 7);
+    EXPECT_EQ(hexpop::PlayerData::GetLives(), 3);
+    EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 0);
+    EXPECT_FALSE(engine::Prefs::HasKey("RemainBubbles_1"));
     EXPECT_NE(GameState::state, State::Ingame);
     EXPECT_FALSE(MainGameScene::Board()->gameObject().activeSelf());
 }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/BubbleManager.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameState.h"
 #include "foundation/PlayerData.h"
@@ -104,6 +105,42 @@ TEST_F(PlainLevelFlowTest, RetryReloadsTheSameLevel) {
     Tap({360 - 140, 640 - 170});
     EXPECT_EQ(PlayerData::CurrentLevel(), 2);
     ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(PlayerData::GetLives(), PlayerData::GetMaxLive() - 1);  // playing a lost level again gives it up
+    flow->OnApplicationQuit();                                         // and that level costs one life only
+    EXPECT_EQ(PlayerData::GetLives(), PlayerData::GetMaxLive() - 1);
+}
+
+TEST_F(PlainLevelFlowTest, AWinIsCreditedToTheLevelPlayedNotTheStoredOne) {
+    flow->levelPlayed = [] { return 10; };
+    PlayerData::SetCurrentLevel(1);  // as another copy of the game could have left it
+    GameDefine::NUMBER_SHOTS = 3;
+    flow->GameWin();
+    EXPECT_EQ(PlayerData::BestLevelFinish(), 10);
+    EXPECT_EQ(PlayerData::GetNumberRemainBubbles(10), 3);
+    EXPECT_FALSE(PlayerData::HasKey("RemainBubbles_1"));
+    EXPECT_NE(panel->ShownTitle().find("Level 10"), std::string::npos);
+    flow->OnApplicationQuit();  // a won level costs no life
+    EXPECT_EQ(PlayerData::GetLives(), PlayerData::GetMaxLive());
+}
+
+TEST_F(PlainLevelFlowTest, ACatalogueThatFailsItsChecksStopsTheLevelWithAnError) {
+    hexpop::BubbleManager emptyCatalogue;
+    emptyCatalogue.SetUp();
+    bool hidden = false;
+    auto* checked = Object::Create("CheckedFlow")->AddComponent<hexpop::PlainLevelFlow>();
+    checked->panel = panel;
+    checked->catalogue = &emptyCatalogue;
+    checked->hideLevel = [&hidden] { hidden = true; };
+    foundationtest::LogCapture quiet;
+    Runtime::RunFrames(1);
+    EXPECT_TRUE(checked->Ended());
+    EXPECT_NE(checked->Error().find("catalogue is incomplete"), std::string::npos) << checked->Error();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(panel->IsShown());
+    checked->GameWin();  // nothing is played, so nothing is recorded
+    EXPECT_EQ(PlayerData::BestLevelFinish(), 0);
+    checked->OnApplicationQuit();
+    EXPECT_EQ(PlayerData::GetLives(), PlayerData::GetMaxLive());
 }
 
 TEST_F(PlainLevelFlowTest, TheLastShippedLevelOffersNoNext) {

@@ -52,16 +52,26 @@ TEST(PrefsLocation, DefaultIsThePerUserFolder) {
     EXPECT_NE(relative.find("Hexpop"), std::string::npos) << *folder;
 }
 
-TEST(PrefsLocation, OpenStoreWritesToTheDataDir) {
+TEST(PrefsLocation, OpenWritesToTheDataDirAndHoldsIt) {
     test::TempDir dir;
     {
-        auto store = PrefsLocation::OpenStore(dir.Path());
-        ASSERT_NE(dynamic_cast<engine::SqlitePrefsStore*>(store.get()), nullptr);
-        store->SetInt("saved", 9);
+        auto opened = PrefsLocation::Open(dir.Path());
+        ASSERT_EQ(opened.status, PrefsLocation::Opened::Status::Saved);
+        ASSERT_NE(dynamic_cast<engine::SqlitePrefsStore*>(opened.store.get()), nullptr);
+        EXPECT_TRUE(opened.store->Created());
+        opened.store->SetInt("saved", 9);
+
+        // A second opener of the same folder is refused before it reads or writes anything.
+        auto second = PrefsLocation::Open(dir.Path());
+        EXPECT_EQ(second.status, PrefsLocation::Opened::Status::InUse);
+        EXPECT_FALSE(second.store);
+        EXPECT_NE(second.problem.find("in use"), std::string::npos) << second.problem;
     }
-    auto again = engine::SqlitePrefsStore::Open(dir / "prefs.sqlite");
+    auto again = PrefsLocation::Open(dir.Path());  // released with the first
+    ASSERT_EQ(again.status, PrefsLocation::Opened::Status::Saved);
+    EXPECT_FALSE(again.store->Created());
     int32_t value = 0;
-    ASSERT_TRUE(again->GetInt("saved", value));
+    ASSERT_TRUE(again.store->GetInt("saved", value));
     EXPECT_EQ(value, 9);
 }
 
@@ -70,14 +80,57 @@ TEST(PrefsLocation, UnusableDataDirFallsBackToMemoryAndTouchesNothing) {
     auto notAFolder = dir / "file";
     std::ofstream(notAFolder) << "keep";
     test::LogCapture quiet;
-    auto store = PrefsLocation::OpenStore(notAFolder);
-    ASSERT_NE(dynamic_cast<engine::MemoryPrefsStore*>(store.get()), nullptr);
-    store->SetInt("x", 1);
-    EXPECT_TRUE(store->HasKey("x"));
+    auto opened = PrefsLocation::Open(notAFolder);
+    EXPECT_EQ(opened.status, PrefsLocation::Opened::Status::NotSaved);
+    ASSERT_NE(dynamic_cast<engine::MemoryPrefsStore*>(opened.store.get()), nullptr);
+    EXPECT_FALSE(opened.store->Persistent());
+    opened.store->SetInt("x", 1);
+    EXPECT_TRUE(opened.store->HasKey("x"));
     std::ifstream in(notAFolder);
     std::string text;
     in >> text;
     EXPECT_EQ(text, "keep");
+}
+
+// Sets or clears an environment variable for the test's duration.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (previous_) ::setenv(name_, previous_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+TEST(PrefsLocation, EmptyOrRelativeHomesNeverPutTheProfileAtTheRoot) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+    };
+    for (Case c : {Case{"", ""}, Case{nullptr, ""}, Case{"", nullptr}, Case{"relative/data", "also/relative"}}) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        ScopedVariable xdg("XDG_DATA_HOME", c.xdg);
+        ScopedVariable home("HOME", c.home);
+        test::LogCapture quiet;
+        auto folder = PrefsLocation::DataFolder(std::nullopt);
+        if (!folder) {
+            EXPECT_FALSE(quiet.errors.empty());  // refused with a reason
+            continue;
+        }
+        // The account's own home folder, never "/" or the working folder.
+        EXPECT_TRUE(folder->is_absolute()) << *folder;
+        EXPECT_NE(folder->parent_path().parent_path(), folder->root_path()) << *folder;
+        EXPECT_FALSE(std::filesystem::exists("/Hexpop/Hexpop"));
+        EXPECT_FALSE(std::filesystem::exists("relative"));
+    }
 }
 
 }  // namespace

@@ -170,6 +170,16 @@ std::string DamagedDatabase(const std::filesystem::path& file, size_t offset, co
     return bytes;
 }
 
+// A database holding only a "prefs" table with the given columns and one row.
+std::string SchemaOnly(const std::filesystem::path& file, const std::string& columns) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, ("CREATE TABLE prefs (" + columns + ")").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO prefs (key, value) VALUES ('key0', 1)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadBytes(file);
+}
+
 struct BadFileCase {
     const char* name;
     std::function<std::string(const std::filesystem::path&)> bytes;
@@ -220,7 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
                         sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, number INTEGER)", nullptr, nullptr, nullptr);
                         sqlite3_close(db);
                         return ReadBytes(f);
-                    }}),
+                    }},
+        // Our column names, but a typed value column turns ints into text, and a table without
+        // a unique key keeps every old value beside the new one.
+        BadFileCase{"TypedValueColumn", [](const auto& f) { return SchemaOnly(f, "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL"); }},
+        BadFileCase{"NoUniqueKey", [](const auto& f) { return SchemaOnly(f, "key TEXT NOT NULL, value NOT NULL"); }},
+        BadFileCase{"IntegerKey", [](const auto& f) { return SchemaOnly(f, "key INTEGER PRIMARY KEY NOT NULL, value NOT NULL"); }},
+        BadFileCase{"NullableValue", [](const auto& f) { return SchemaOnly(f, "key TEXT PRIMARY KEY NOT NULL, value"); }},
+        BadFileCase{"ExtraColumn",
+                    [](const auto& f) { return SchemaOnly(f, "key TEXT PRIMARY KEY NOT NULL, value NOT NULL, note TEXT"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsStoreTest, EachBadFileGetsItsOwnAsideName) {
@@ -251,6 +269,148 @@ TEST_F(SqlitePrefsStoreTest, CreatesMissingParentFolders) {
     ASSERT_TRUE(store);
     store->SetInt("x", 1);
     EXPECT_TRUE(std::filesystem::exists(nested));
+}
+
+TEST_F(SqlitePrefsStoreTest, OurOwnTableIsKeptWithItsValues) {
+    {
+        auto store = SqlitePrefsStore::Open(File());
+        ASSERT_TRUE(store->Created());
+        store->SetInt("kept", 4);
+    }
+    test::LogCapture log;
+    auto store = SqlitePrefsStore::Open(File());
+    EXPECT_TRUE(log.problems.empty());
+    EXPECT_FALSE(store->Created());
+    EXPECT_FALSE(std::filesystem::exists(Aside(1)));
+    int32_t i = 0;
+    ASSERT_TRUE(store->GetInt("kept", i));
+    EXPECT_EQ(i, 4);
+}
+
+// Runs SQL on the store's file from a second connection, as another program would.
+void Foreign(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePrefsStoreTest, AWrongTypedValueIsLoggedOnceAndKeptUntilTheGameWritesIt) {
+    { SqlitePrefsStore::Open(File()); }
+    Foreign(File(), "INSERT INTO prefs VALUES ('current_coin', 'lots'), ('time_stamp', 12), ('ratio', 0.5)");
+
+    auto store = SqlitePrefsStore::Open(File());
+    test::LogCapture log;
+    int32_t i = 7;
+    std::string text;
+    EXPECT_FALSE(store->GetInt("current_coin", i));
+    EXPECT_FALSE(store->GetInt("current_coin", i));
+    EXPECT_FALSE(store->GetString("time_stamp", text));
+    EXPECT_FALSE(store->GetInt("ratio", i));
+    EXPECT_EQ(i, 7);
+    ASSERT_EQ(log.problems.size(), 3u);  // once per key, however often it is read
+    EXPECT_NE(log.problems[0].find("'current_coin' holds text"), std::string::npos) << log.problems[0];
+    EXPECT_TRUE(store->HasKey("current_coin"));
+    store.reset();
+
+    store = SqlitePrefsStore::Open(File());  // still there on the next start
+    EXPECT_TRUE(store->GetString("current_coin", text));
+    EXPECT_EQ(text, "lots");
+    store->SetInt("current_coin", 3);
+    store.reset();
+    store = SqlitePrefsStore::Open(File());
+    ASSERT_TRUE(store->GetInt("current_coin", i));
+    EXPECT_EQ(i, 3);
+}
+
+TEST_F(SqlitePrefsStoreTest, AddIntSaturatesOnDiskAndCountsAWrongTypedValueAsZero) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    {
+        auto store = SqlitePrefsStore::Open(File());
+        store->SetInt("rich", kMax - 1);
+        store->SetInt("poor", kMin + 1);
+        store->SetString("text", "x");
+        EXPECT_EQ(store->AddInt("rich", 2, kMin, kMax), kMax);
+        EXPECT_EQ(store->AddInt("poor", -2, kMin, kMax), kMin);
+        EXPECT_EQ(store->AddInt("text", 2, kMin, kMax), 2);
+        EXPECT_EQ(store->AddInt("absent", 5, 0, 3), 3);
+    }
+    auto store = SqlitePrefsStore::Open(File());
+    for (auto [key, expected] : {std::pair{"rich", kMax}, {"poor", kMin}, {"text", 2}, {"absent", 3}}) {
+        int32_t i = 0;
+        ASSERT_TRUE(store->GetInt(key, i)) << key;
+        EXPECT_EQ(i, expected) << key;
+    }
+}
+
+// Another program holds the database's write lock until it is destroyed.
+class ForeignWriter {
+public:
+    explicit ForeignWriter(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~ForeignWriter() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+int32_t ReadFromDisk(const std::filesystem::path& file, const std::string& key) {
+    auto store = SqlitePrefsStore::Open(file);
+    int32_t i = -1;
+    return store && store->GetInt(key, i) ? i : -1;
+}
+
+TEST_F(SqlitePrefsStoreTest, ABusyDatabaseQueuesWritesInOrderAndABatchLandsWhole) {
+    auto store = SqlitePrefsStore::Open(File());
+    store->SetInt("before", 1);
+    ForeignWriter foreign(File());
+    test::LogCapture log;
+
+    store->SetInt("coins", 10);
+    store->BeginBatch();
+    store->AddInt("coins", 2, 0, 1000);
+    store->SetInt("best", 4);
+    store->CommitBatch();
+    store->DeleteKey("before");
+
+    // Nothing waited for the lock: the writes are queued and reads see them already.
+    EXPECT_FALSE(store->AllSaved());
+    int32_t i = 0;
+    ASSERT_TRUE(store->GetInt("coins", i));
+    EXPECT_EQ(i, 12);
+    EXPECT_FALSE(store->HasKey("before"));
+    EXPECT_EQ(log.errors.size(), 1u);  // said once, not once per write
+
+    store->RetryPending(1);
+    EXPECT_FALSE(store->AllSaved());  // still held
+
+    foreign.Release();
+    store->RetryPending(1);
+    EXPECT_TRUE(store->AllSaved());
+    store.reset();
+    EXPECT_EQ(ReadFromDisk(File(), "coins"), 12);
+    EXPECT_EQ(ReadFromDisk(File(), "best"), 4);
+    EXPECT_EQ(ReadFromDisk(File(), "before"), -1);
+}
+
+TEST_F(SqlitePrefsStoreTest, WritesStillQueuedAtCloseAreSavedOnceTheDatabaseIsFree) {
+    auto store = SqlitePrefsStore::Open(File());
+    {
+        ForeignWriter foreign(File());
+        store->SetInt("late", 5);
+        EXPECT_FALSE(store->AllSaved());
+    }
+    store.reset();  // the close waits for the database as long as opening would
+    EXPECT_EQ(ReadFromDisk(File(), "late"), 5);
 }
 
 }  // namespace

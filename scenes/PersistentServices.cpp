@@ -1,0 +1,18 @@
+#include "scenes/PersistentServices.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/DataConverter.h"
+#include "foundation/LiveManager.h"
+
+namespace hexpop {
+
+void PersistentServices::Ensure() {
+    if (LiveManager::Instance) return;
+    engine::Object* services = engine::Object::Create("PersistentServices", &engine::SceneManager::PersistentScene());
+    // The conversion runs first, so the lives timer never reads a half-converted profile.
+    services->AddComponent<DataConverter>();
+    services->AddComponent<LiveManager>();
+}
+
+}  // namespace hexpop

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace hexpop {
+
+// The components that live for the whole run, made by the first scene that needs them:
+// the lives timer and the one-time conversion of older profiles. They sit in the
+// persistent scene; a second call finds them there and makes nothing.
+class PersistentServices {
+public:
+    PersistentServices() = delete;
+    static void Ensure();
+};
+
+}  // namespace hexpop
