@@ -23,6 +23,14 @@ bool WholeIn(const Json& value, long long lo, long long hi, long long& out) {
     return out >= lo && out <= hi;
 }
 
+// A value as the file wrote it, cut short: an error line stays one readable line.
+std::string Shown(const Json& value) {
+    constexpr size_t kMaxShown = 40;
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+    return text;
+}
+
 std::string Range(std::string_view what, long long lo, long long hi) {
     return std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
 }
@@ -38,15 +46,15 @@ std::string ReadAction(const Json& j, size_t index, std::optional<int> previousF
         out.type = ReplayAction::Type::Shot;
         auto aim = j.find("aim");
         if (aim == j.end()) return where + " is a shot without an \"aim\"";
-        if (!aim->is_number()) return where + ": the aim must be a number of degrees, got " + aim->dump();
+        if (!aim->is_number()) return where + ": the aim must be a number of degrees, got " + Shown(*aim);
         out.aim = aim->get<double>();
         if (!std::isfinite(out.aim) || out.aim < 0.0 || out.aim > 180.0) {
-            return where + ": the aim must be from 0 to 180 degrees, got " + aim->dump();
+            return where + ": the aim must be from 0 to 180 degrees, got " + Shown(*aim);
         }
     } else if (name == "swap") {
         out.type = ReplayAction::Type::Swap;
     } else {
-        return where + " has the unknown type " + type->dump() + " (known: \"shot\", \"swap\")";
+        return where + " has the unknown type " + Shown(*type) + " (known: \"shot\", \"swap\")";
     }
     if (auto frame = j.find("frame"); frame != j.end() && !frame->is_null()) {
         long long value = 0;
@@ -99,7 +107,7 @@ ReplayFormat::Result ReplayFormat::Parse(std::string_view text) {
     auto version = j.find("version");
     if (version == j.end()) return Fail("\"version\" is missing (this game reads version 1)");
     if (!WholeIn(*version, Replay::kVersion, Replay::kVersion, value)) {
-        return Fail("version " + version->dump() + " is not supported (this game reads version 1)");
+        return Fail("version " + Shown(*version) + " is not supported (this game reads version 1)");
     }
     auto level = j.find("level");
     if (level == j.end() || !WholeIn(*level, 1, kMaxLevel, value)) return Fail(Range("\"level\"", 1, kMaxLevel));

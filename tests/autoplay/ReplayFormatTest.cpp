@@ -86,6 +86,13 @@ TEST(ReplayFormat, EveryFaultIsNamedAndNothingIsTakenFromAFaultyFile) {
     }
 }
 
+TEST(ReplayFormat, AFaultyValueIsShownCutShort) {
+    const std::string longText(200, 'x');
+    auto parsed = ReplayFormat::Parse(R"({"version": 1, "level": 4, "actions": [{"type": "shot", "aim": ")" + longText +
+                                      R"("}]})");
+    EXPECT_EQ(parsed.error, "action 1: the aim must be a number of degrees, got \"" + std::string(39, 'x') + "...");
+}
+
 TEST(ReplayFormat, TheEdgesOfTheAimAreValid) {
     for (const char* aim : {"0", "180", "0.0", "180.0"}) {
         auto parsed = ReplayFormat::Parse(std::string(R"({"version": 1, "level": 1, "actions": [{"type": "shot", "aim": )") +
