@@ -109,8 +109,9 @@ BoardSnapshot Bot::Snapshot() const {
         for (int c = 0; c < board_->col; ++c) {
             const hexpop::Bubble* b = board_->At(r, c);
             if (!b) continue;
-            bool anchor = isIn(board_->listSkyBubbles, b) || isIn(board_->listHang7Bubbles, b) ||
-                          isIn(board_->listGoldBubbles, b);
+            bool anchor = isIn(board_->BubblesOf(hexpop::KindList::Sky), b) ||
+                          isIn(board_->BubblesOf(hexpop::KindList::Hang7), b) ||
+                          isIn(board_->BubblesOf(hexpop::KindList::Gold), b);
             snap.Set(r, c, b->type, b->bData.color, anchor);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "board/kinds/KindTable.h"
+
 namespace autoplay {
 namespace {
 
@@ -29,8 +31,7 @@ void Flood(const BoardSnapshot& board, std::vector<char>& mark, int r, int c, Ac
 }  // namespace
 
 bool ShotPredictor::IsTarget(BubbleType type) {
-    return type == BubbleType::Buddy || type == BubbleType::RocketBuddy || type == BubbleType::BellCat ||
-           type == BubbleType::IceBuddy;
+    return hexpop::KindOf(type).countsForGoal;
 }
 
 std::vector<hexpop::Vec2> ShotPredictor::Group(const BoardSnapshot& board, hexpop::Vec2 cell, BubbleColor color) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/ObjectInstanceManager.h"
+#include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
 #include "bubble/MathUtils.h"
 #include "engine/core/Log.h"
@@ -117,6 +118,7 @@ void GameController::InitMap() {
     localPos.assign(Index(row), std::vector<engine::Vector2>(Index(col)));
     gridPath.assign(Index(row), std::vector<bool>(Index(col), false));
     preDeactiveBubbles.clear();
+    kinds.Clear();
     bubbleColors.fill(0);
 
     if (GameManager::eMode == ModeGame::FreeTheBuddies && lineTop) {
@@ -176,10 +178,7 @@ void GameController::CreateMap() {
             if (!ok) continue;
             ++inserted;
             const BubbleData record = bubbleManager->GetBubbleData(cell.bID);
-            if (record.type == BubbleType::Buddy || record.type == BubbleType::RocketBuddy ||
-                record.type == BubbleType::BellCat || record.type == BubbleType::IceBuddy) {
-                ++buddies;
-            }
+            if (KindOf(record.type).countsForGoal) ++buddies;
             if (r == levelRows - 1 && record.color != BubbleColor::None) lastRowRecords.push_back(record);
         }
     }

@@ -8,6 +8,8 @@
 
 #include "board/BoardLinks.h"
 #include "board/TurnTally.h"
+#include "board/kinds/BoardContext.h"
+#include "board/kinds/KindIndex.h"
 #include "bubble/MathUtils.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -42,9 +44,12 @@ using Grid = std::vector<std::vector<T>>;
 //   GameController_Landing.cpp    point probes, cell snapping, a shot's arrival
 //   GameController_Matching.cpp   colour groups and their burst waves
 //   GameController_Dropping.cpp   removal, the connectivity test, staggered falls
-//   GameController_Turn.cpp       the turn resolution, end of board, game over, the cheer
+//   GameController_TurnSteps.cpp  the turn resolution as an ordered table of named steps
+//   GameController_Turn.cpp       end of board, game over, the cheer
 //   GameController_Switch.cpp     in-place kind changes and the bookkeeping of leaving bubbles
-//   GameController_KindHooks.cpp  the points where kinds that arrive later plug in
+//   GameController_KindHooks.cpp  the board's words for what the kinds do, forwarding to them
+// What each bubble kind and item is and does lives in board/kinds/: one row per kind in
+// KindTable.cpp, one file per family of kinds.
 //
 // Rows grow downward from 0 at the top; odd rows are shifted right by half a bubble and
 // their last column is never used. The six neighbours are always visited in the order
@@ -90,12 +95,9 @@ public:
     int currentScore = 0;
     float lineTopYOffset = 0.0f;
 
-    // Bubbles of each tracked kind now on the board.
-    std::vector<Bubble*> listTimePoisonBubbles, listSpitBubbles, listAddStep5Bubbles, listFrogBubbles,
-        listSwitchBubbles, listCrabBubbles, listHang7Bubbles, listArrowBubbles, listMirrorBubbles,
-        listRotMouseBubbles, listGrassBubbles, listPlasterBubbles, listBombPoisonBubbles, listSkyBubbles,
-        listGoldBubbles, listChangeBubble2s, listCreateBubbleBubbles;
-    std::vector<Bubble*> listBubblesRainbow, listBubblesWaterBall, listBubblesLightning;
+    // The bubbles of each tracked kind (and carrying each tracked item) now on the board.
+    KindIndex kinds;
+    const std::vector<Bubble*>& BubblesOf(KindList list) const { return kinds.Of(list); }
     Bubble* lastBogBubble = nullptr;
 
     static inline int itemDropInTurn = 0;
@@ -251,7 +253,6 @@ public:
     // ---- in-place changes and leaving bookkeeping -------------------------------------------------
     void SwitchItem(int r, int c, BubbleType newType, BubbleColor newColor, ItemType itemType, bool removeItem);
     void CheckRemoveBubble(BubbleType type, BubbleColor color, int r, int c);
-    void CheckRemoveBubble(Bubble* bubble);
 
     // ---- turn resolution and end of level --------------------------------------------------------
     engine::Routine FinishShoot(float delay, Vec2 cell);
@@ -267,10 +268,17 @@ public:
     std::function<void(const char* step)> onTurnStep;
 
 private:
+    friend class BoardContext;
+    struct TurnEnd;
+    struct TurnEndStep;
+    // The turn resolution's steps in their order (GameController_TurnSteps.cpp).
+    static std::span<const TurnEndStep> TurnEndSteps();
+
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    // What the kinds may reach of this board.
+    BoardContext Context() { return BoardContext(*this); }
     engine::Transform& BoardRoot();
     void LayOutCell(int r, int c);
-    void AddToItemList(Bubble& bubble, ItemType itemType);
     Grid<bool> NewMap() const;
     void TurnStep(const char* step) const;
     void PlaySound(TypeAudio audio) const;
@@ -292,8 +300,8 @@ private:
     void VacateCell(Bubble& bubble);
     void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 
-    // ---- seams for the kinds that arrive later (GameController_KindHooks.cpp) ----------------------
-    void SetUpInsertedKind(Bubble& bubble, int r, int c);
+    // ---- the board's vocabulary for what the kinds do; each forwards to the kind's family
+    // under board/kinds/ (GameController_KindHooks.cpp) -------------------------------------------
     void AttachRecordAnimation(Bubble& bubble);
     void InitSpitBubbles();
     void CreateFlyingTarget();
@@ -331,8 +339,7 @@ private:
     void ShowGoldLevel(Bubble& gold);
     BubbleColor CloudColor();
     void CollectBellCat(Bubble& bellCat);
-    void SetUpSwitchedKind(Bubble& bubble, int r, int c);
-    void PlayRandomBreak(Bubble& bubble);
+    void FlashBubbleHandle(int r, int c);
     void PlayCobwebDisappear(Bubble& bubble);
     void StartBuddyCollectAnimation(Bubble& buddy);
     void DressIceBuddyFlyer(engine::Object& flyer, const Bubble& iceBuddy);

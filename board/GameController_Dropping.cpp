@@ -4,6 +4,7 @@
 
 #include "board/GameController.h"
 #include "board/Item.h"
+#include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
 #include "bubble/MathUtils.h"
 
@@ -12,11 +13,6 @@ namespace hexpop {
 namespace {
 
 constexpr float kRowFallGap = 0.06f;
-
-bool IsBuddyKind(BubbleType type) {
-    return type == BubbleType::Buddy || type == BubbleType::RocketBuddy || type == BubbleType::BellCat ||
-           type == BubbleType::IceBuddy;
-}
 
 }  // namespace
 
@@ -75,8 +71,8 @@ Grid<bool> GameController::ConnectedMap() const {
         StartCheckAlone(Vec2(0, c), connected);
     }
     // Sky, Hang7 and Gold bubbles hold themselves and whatever hangs from them.
-    for (const auto* anchors : {&listSkyBubbles, &listHang7Bubbles, &listGoldBubbles}) {
-        for (const Bubble* anchor : *anchors) {
+    for (KindList anchors : {KindList::Sky, KindList::Hang7, KindList::Gold}) {
+        for (const Bubble* anchor : kinds.Of(anchors)) {
             if (!InGrid(anchor->row, anchor->col) || At(anchor->row, anchor->col) != anchor) continue;
             connected[Index(anchor->row)][Index(anchor->col)] = true;
             StartCheckAlone(Vec2(anchor->row, anchor->col), connected);
@@ -124,7 +120,7 @@ void GameController::CheckAloneBubble(Vec2 cell, std::vector<Bubble*>& dropBatLi
 void GameController::DropLoose(Vec2 cell, bool bottomUp, std::vector<Bubble*>* dropBatList) {
     TurnStep("CheckAloneBubble");
     // A Hang7 flower with nothing left to hold bursts on its own before the test.
-    const std::vector<Bubble*> hang7s = listHang7Bubbles;
+    const std::vector<Bubble*> hang7s = kinds.Snapshot(KindList::Hang7);
     for (Bubble* hang7 : hang7s) {
         if (At(hang7->row, hang7->col) != hang7 || !Hang7FallsAlone(*hang7) || !IsAloneBubble(hang7->row, hang7->col)) {
             continue;
@@ -168,7 +164,7 @@ void GameController::CheckBubbleDrop(BubbleType type, int r, int c, engine::Vect
     if (!bubble) return;
     bubble->Drop(centerCell, 0.0f, true, dropDelay);
     // A falling buddy is freed on its way down.
-    if (IsBuddyKind(type) && At(r, c) == bubble) bubble->Effect(false, 0);
+    if (KindOf(type).countsForGoal && At(r, c) == bubble) bubble->Effect(false, 0);
     RemoveBubble(r, c, true, RemovalReason::Dropped);
 }
 

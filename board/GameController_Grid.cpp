@@ -5,6 +5,7 @@
 
 #include "board/GameController.h"
 #include "board/Item.h"
+#include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
 #include "bubble/MathUtils.h"
 #include "engine/core/Log.h"
@@ -117,15 +118,14 @@ void GameController::Insert(int r, int c, const MapBubbleData& mbData, bool /*is
     grid[Index(r)][Index(c)] = bubble;
     gridPath[Index(r)][Index(c)] = false;
 
-    SetUpInsertedKind(*bubble, r, c);
+    BoardContext board = Context();
+    KindOf(bubble->bData.type).placed(board, *bubble, r, c);
 
     // A bubble object comes back from the pool with empty item slots.
     DetachItem(*bubble, false);
     DetachItem(*bubble, true);
-    if (itemRecord.type != ItemType::None) {
-        AttachItem(*bubble, itemRecord);
-        AddToItemList(*bubble, itemRecord.type);
-    }
+    if (itemRecord.type != ItemType::None) AttachItem(*bubble, itemRecord);
+    kinds.Reindex(*bubble);
 
     if (record.rotation != 0) bubble->SetRotation(static_cast<float>(record.rotation));
     SetRefBubble(record.type, r, c);
@@ -140,19 +140,6 @@ void GameController::Insert(int r, int c, const MapBubbleData& mbData, bool /*is
     bubble->allowForce = record.allowForce;
     bubble->SetBubbleType(record.type);
     insertSuccess = true;
-}
-
-void GameController::AddToItemList(Bubble& bubble, ItemType itemType) {
-    switch (itemType) {
-        case ItemType::Frog: listFrogBubbles.push_back(&bubble); break;
-        case ItemType::SwitchOff:
-        case ItemType::SwitchOn: listSwitchBubbles.push_back(&bubble); break;
-        case ItemType::CrabType_1:
-        case ItemType::CrabType_2:
-        case ItemType::CrabType_3: listCrabBubbles.push_back(&bubble); break;
-        case ItemType::Grass: listGrassBubbles.push_back(&bubble); break;
-        default: break;  // bats, ice, and the random kinds resolved at build time join no list
-    }
 }
 
 void GameController::SetRefBubble(BubbleType type, int r, int c) {

@@ -1,163 +1,47 @@
-// Where the special kinds, the items, the flying target and the boosters plug into the
-// board. The board's own bookkeeping for each kind (its list, its counter, its number
-// badge) is done here already; what a kind does by itself arrives with that kind, and
-// until then its hook below does nothing. Each hook names the kind that fills it.
+// The board's words for what the special kinds, the items, the flying target and the
+// boosters do. Each forwards to the family of the kind under board/kinds/, where its
+// rows and rules live; the turn end calls them through its step table.
 #include "board/GameController.h"
-#include "board/Item.h"
+#include "board/kinds/AnchorKinds.h"
+#include "board/kinds/ArrowKinds.h"
+#include "board/kinds/BogKinds.h"
+#include "board/kinds/BuddyKinds.h"
+#include "board/kinds/ChangerKinds.h"
+#include "board/kinds/CounterKinds.h"
+#include "board/kinds/FlowerKinds.h"
+#include "board/kinds/ItemKinds.h"
+#include "board/kinds/KindTable.h"
+#include "board/kinds/MouseKinds.h"
+#include "board/kinds/ShellKinds.h"
+#include "board/kinds/SpecialKinds.h"
+#include "board/kinds/SpitKinds.h"
+#include "board/kinds/TimePoisonKind.h"
 #include "bubble/Bubble.h"
-#include "bubble/ColorBuddy.h"
-#include "bubble/MathUtils.h"
-#include "engine/core/Object.h"
-#include "engine/core/Vector.h"
-#include "foundation/GameDefine.h"
 
 namespace hexpop {
 
-using engine::Vector3;
-
-// ---- placing and converting -----------------------------------------------------------------------------
-
-void GameController::SetUpInsertedKind(Bubble& bubble, int r, int c) {
-    switch (bubble.bData.type) {
-        case BubbleType::TimePoison:
-            // The time-poison component on its animated object is linked here with the time poison.
-            bubble.bData.valueBad = static_cast<float>(GameDefine::BUBBLE_TIME_POISON_VALUE);
-            listTimePoisonBubbles.push_back(&bubble);
-            for (const Vec2& ref : MathUtils::GetRef(bubble.bData.type, r, c)) {
-                if (InGrid(ref.R, ref.C)) gridPath[Index(ref.R)][Index(ref.C)] = false;
-            }
-            break;
-        case BubbleType::Hang7:
-            // Its flower colour and main cell are set with the hanging flowers.
-            listHang7Bubbles.push_back(&bubble);
-            break;
-        case BubbleType::AddStep5:
-            bubble.bData.valueBad = static_cast<float>(GameDefine::BUBBLE_ADDSTEP_5_VALUE);
-            bubble.AddChildObject(PoolItem::NumberAddStep, Vector3(-0.025f, 0.0f, -0.05f));
-            listAddStep5Bubbles.push_back(&bubble);
-            break;
-        case BubbleType::SpitLeft:
-        case BubbleType::SpitRight:
-            // The spit's skin and idle animation are set with the spit bubbles.
-            listSpitBubbles.push_back(&bubble);
-            break;
-        case BubbleType::ArrowLeft:
-        case BubbleType::ArrowRight:
-        case BubbleType::ArrowLeftTop:
-        case BubbleType::ArrowRightTop:
-            // The crossbow is set up with the arrow bubbles.
-            listArrowBubbles.push_back(&bubble);
-            break;
-        case BubbleType::TwoColor:
-            // The second colour is drawn with the two-colour bubble.
-            bubble.AddChildObject(PoolItem::TwoColor, Vector3(0.0f, 0.0f, 0.0f));
-            break;
-        case BubbleType::RotMouse: listRotMouseBubbles.push_back(&bubble); break;
-        case BubbleType::Mirror: listMirrorBubbles.push_back(&bubble); break;
-        case BubbleType::Poison:
-            bubble.AddChildObject(PoolItem::NumberNegative3, Vector3(-0.025f, -0.025f, -0.005f));
-            break;
-        case BubbleType::AddStep:
-        case BubbleType::StepBubble:
-            bubble.AddChildObject(PoolItem::NumberPositive3, Vector3(-0.025f, -0.025f, -0.005f));
-            break;
-        case BubbleType::DoubleNormal:
-            bubble.AddChildObject(PoolItem::DoubleNormalShield, Vector3(0.0f, 0.0f, -0.0025f));
-            break;
-        case BubbleType::Plaster:
-            bubble.bData.valueBad = static_cast<float>(GameDefine::BUBBLE_PLASTER_VALUE);
-            bubble.AddChildObject(PoolItem::NumberPlaster, Vector3(0.005f, -0.05f, -0.0025f));
-            listPlasterBubbles.push_back(&bubble);
-            break;
-        case BubbleType::BombPoison:
-            // Its counter text and component are linked with the bomb-poison bubbles.
-            bubble.bData.valueBad = static_cast<float>(GameDefine::BUBBLE_BOMB_POISON_VALUE);
-            listBombPoisonBubbles.push_back(&bubble);
-            break;
-        case BubbleType::Sky: listSkyBubbles.push_back(&bubble); break;
-        case BubbleType::Gold: listGoldBubbles.push_back(&bubble); break;
-        case BubbleType::BubbleAddBubble2:
-            bubble.AddChildObject(PoolItem::Magnet, Vector3(0.0f, 0.0f, 0.0f));
-            break;
-        case BubbleType::NormalAddStep5:
-            bubble.AddChildObject(PoolItem::NumberPositive5, Vector3(-0.025f, -0.025f, -0.005f));
-            break;
-        case BubbleType::ChangeBubble2: listChangeBubble2s.push_back(&bubble); break;
-        case BubbleType::Buddy: bubble.InitBuddyColor(); break;
-        case BubbleType::CreateBubble:
-            // Its looping "Idle" animation starts with the bubble-growing kind.
-            listCreateBubbleBubbles.push_back(&bubble);
-            break;
-        default:
-            // RocketBuddy colours, Bog, Star, BellCat, Bog2 and Random pictures
-            // are set up by their kinds as they arrive; the rest need nothing.
-            break;
-    }
-}
-
-void GameController::SetUpSwitchedKind(Bubble& bubble, int /*r*/, int /*c*/) {
-    switch (bubble.bData.type) {
-        case BubbleType::AddStep5:
-            bubble.AddChildObject(PoolItem::NumberAddStep, Vector3(-0.025f, 0.0f, -0.05f));
-            break;
-        case BubbleType::Poison:
-            bubble.AddChildObject(PoolItem::NumberNegative3, Vector3(-0.025f, -0.025f, -0.05f));
-            break;
-        case BubbleType::AddStep:
-            bubble.AddChildObject(PoolItem::NumberPositive3, Vector3(-0.025f, -0.025f, -0.05f));
-            break;
-        case BubbleType::NormalAddStep5:
-            bubble.AddChildObject(PoolItem::NumberPositive5, Vector3(-0.025f, -0.025f, -0.005f));
-            break;
-        case BubbleType::BubbleAddBubble2:
-            bubble.AddChildObject(PoolItem::Magnet, Vector3(0.0f, 0.0f, 0.0f));
-            break;
-        case BubbleType::Plaster:
-            // Its "Appear" animation and delayed number are played with the plaster bubble.
-            bubble.RemoveChildObject();
-            bubble.bData.valueBad = static_cast<float>(GameDefine::BUBBLE_PLASTER_VALUE);
-            listPlasterBubbles.push_back(&bubble);
-            bubble.AddChildObject(PoolItem::NumberPlaster, Vector3(0.005f, -0.05f, -0.0025f));
-            break;
-        default:
-            // Buddy colours, Bog, Hang7 and Star set-ups arrive with their kinds.
-            break;
-    }
-}
+// ---- placing ------------------------------------------------------------------------------------------------
 
 void GameController::AttachRecordAnimation(Bubble& /*bubble*/) {
     // Filled by the bubble's legacy animation clips (the catalogue's animClip), which
     // arrive with the kinds that use them.
 }
 
-void GameController::PlayRandomBreak(Bubble& /*bubble*/) {
-    // Filled by the Random kind: its BubbleRandom object plays "Active" at double speed.
-}
-
-void GameController::PlayCobwebDisappear(Bubble& /*bubble*/) {
-    // Filled by the cobweb effect of the Ice item: "Disappear" once, then back to the pool.
-}
-
-void GameController::StartBuddyCollectAnimation(Bubble& buddy) {
-    if (!buddy.animObject) return;
-    if (ColorBuddy* picture = buddy.animObject->GetComponent<ColorBuddy>()) picture->StartCollectAnim();
-}
-
+void GameController::PlayCobwebDisappear(Bubble& bubble) { item_kind::PlayCobwebDisappear(bubble); }
+void GameController::StartBuddyCollectAnimation(Bubble& buddy) { buddy_kind::StartCollectAnimation(buddy); }
 void GameController::DressIceBuddyFlyer(engine::Object& flyer, const Bubble& iceBuddy) {
-    ColorBuddy* picture = flyer.GetComponent<ColorBuddy>();
-    if (!picture) return;
-    picture->InitSkinData(iceBuddy.bData.color, BubbleType::Buddy);
-    picture->StartCollectAnim();
+    buddy_kind::DressIceBuddyFlyer(flyer, iceBuddy);
+}
+void GameController::ShowGoldLevel(Bubble& gold) {
+    BoardContext board = Context();
+    anchor_kind::ShowGoldLevel(board, gold);
 }
 
-void GameController::ShowGoldLevel(Bubble& /*gold*/) {
-    // Filled by the Gold picture: the sprite of its hits left and the bump of the bubble.
-}
-
-// ---- level construction ------------------------------------------------------------------------------------
+// ---- level construction --------------------------------------------------------------------------------------
 
 void GameController::InitSpitBubbles() {
-    // Filled by the spit bubbles (turn-based kinds).
+    BoardContext board = Context();
+    spit_kind::InitSpitBubbles(board);
 }
 
 void GameController::CreateFlyingTarget() {
@@ -171,31 +55,36 @@ int GameController::FlyingTargetRowCount() const {
 }
 
 void GameController::InitRotMouseGroups() {
-    // Filled by the rotating mice.
+    BoardContext board = Context();
+    mouse_kind::InitRotMouseGroups(board);
 }
 
 void GameController::InitChangeBubble2Colors() {
-    // Filled by the colour-changing bubbles (ChangeBubble2).
+    BoardContext board = Context();
+    changer_kind::InitChangeBubble2Colors(board);
 }
 
 // ---- a shot's landing ----------------------------------------------------------------------------------------
 
-bool GameController::CheckBubbleInsertBogTransform(Vec2 /*cell*/) {
-    // Filled by Bog: a hungry bog beside the shot eats it (and ends the turn itself), and
-    // Air bubbles beside the shot burst. Returns whether a bog took the shot.
+bool GameController::CheckBubbleInsertBogTransform(Vec2 cell) {
+    BoardContext board = Context();
+    if (bog_kind::EatsShot(board, cell)) isHaveBog = true;
     return isHaveBog;
 }
 
-void GameController::CheckPolluteAndBog2(Vec2 /*cell*/) {
-    // Filled by Pollute and Bog2: an unsuccessful shot beside them is taken (isHavePollute).
+void GameController::CheckPolluteAndBog2(Vec2 cell) {
+    BoardContext board = Context();
+    if (bog_kind::TakesUnmatchedShot(board, cell)) isHavePollute = true;
 }
 
-void GameController::ReactHang7ToInsert(Vec2 /*cell*/) {
-    // Filled by the hanging flowers: each Hang7 among listNearInsert reacts to the shot.
+void GameController::ReactHang7ToInsert(Vec2 cell) {
+    BoardContext board = Context();
+    flower_kind::ReactToInsert(board, cell, listNearInsert);
 }
 
 void GameController::UpdatePlasterBubbles() {
-    // Filled by Plaster: at every landing the counters drop and spent plasters spread.
+    BoardContext board = Context();
+    counter_kind::UpdatePlasterBubbles(board);
 }
 
 void GameController::HandleBoosterShot(BulletType /*bulletType*/, Vec2 /*cell*/, const BubbleData& /*bulletData*/) {
@@ -203,111 +92,95 @@ void GameController::HandleBoosterShot(BulletType /*bulletType*/, Vec2 /*cell*/,
     // themselves.
 }
 
-void GameController::ReactDirectNeighbours(Vec2 /*cell*/, const std::vector<Bubble*>& /*listNear*/,
-                                           bool /*timeOne*/, std::vector<Bubble*>& /*listBubbleCloud*/) {
-    // Filled by the neighbour-triggered kinds: TimePoison hits, WoodBlock, BellCat, Sky and
-    // StepBubble breaking with the shot, Volcano and Meteor taking it, clouds converting,
-    // grass cut beside the shot.
+void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>& listNear, bool /*timeOne*/,
+                                           std::vector<Bubble*>& /*listBubbleCloud*/) {
+    // Clouds beside the shot join listBubbleCloud once Cloud fills its hook.
+    BoardContext board = Context();
+    for (Bubble* b : listNear) {
+        if (b && At(b->row, b->col) == b) KindOf(b->type).neighbourHit(board, *b, cell);
+    }
 }
 
-std::vector<Bubble*> GameController::ActivateSpecialChain(const std::vector<Bubble*>& /*listNear*/,
-                                                          BubbleColor /*bulletColor*/, bool& /*shootSucces*/) {
-    // Filled by the active specials (Flash, Volcano, Fire, Bomb, Artist, Meteor): the
-    // chain of specials reached from the shot, in firing order, each with its wave.
-    return {};
+std::vector<Bubble*> GameController::ActivateSpecialChain(const std::vector<Bubble*>& listNear,
+                                                          BubbleColor bulletColor, bool& shootSucces) {
+    BoardContext board = Context();
+    return special_kind::ActivateSpecialChain(board, listNear, bulletColor, shootSucces);
 }
 
-void GameController::RunSpecialHandler(Bubble& /*special*/, BubbleColor /*bulletColor*/) {
-    // Filled by the active specials: the handler of the special's kind.
+void GameController::RunSpecialHandler(Bubble& special, BubbleColor bulletColor) {
+    BoardContext board = Context();
+    special_kind::RunSpecialHandler(board, special, bulletColor);
 }
 
-void GameController::HandleBubbleCloud(const std::vector<Bubble*>& /*listBubbleCloud*/) {
-    // Filled by Cloud: the clouds turned by the shot colour their neighbours.
+void GameController::FlashBubbleHandle(int r, int c) {
+    BoardContext board = Context();
+    special_kind::FlashBubbleHandle(board, r, c);
+}
+
+void GameController::HandleBubbleCloud(const std::vector<Bubble*>& listBubbleCloud) {
+    BoardContext board = Context();
+    shell_kind::HandleBubbleCloud(board, listBubbleCloud);
 }
 
 BubbleColor GameController::CloudColor() {
-    // Filled by Cloud: the colour a cloud broken by a burst turns into.
-    return bubbleManager ? bubbleManager->GetRandomColor() : BubbleColor::Blue;
+    BoardContext board = Context();
+    return shell_kind::CloudColor(board);
 }
 
-bool GameController::TimePoisonWasHit(const Bubble& /*timePoison*/) const {
-    // Filled by TimePoison: whether its component has been hit already this turn.
-    return false;
-}
+bool GameController::TimePoisonWasHit(const Bubble& timePoison) const { return time_poison_kind::WasHit(timePoison); }
 
-void GameController::TimePoisonIndirectHit(Bubble& /*timePoison*/) {
-    // Filled by TimePoison: a burst beside it is an indirect hit.
+void GameController::TimePoisonIndirectHit(Bubble& timePoison) {
+    BoardContext board = Context();
+    KindOf(timePoison.type).neighbourMatch(board, timePoison);
 }
 
 // ---- connectivity and falling -------------------------------------------------------------------------------
 
-bool GameController::Hang7FallsAlone(const Bubble& /*hang7*/) const {
-    // Filled by the hanging flowers: a Hang7 whose branch is empty bursts when it has no
-    // neighbour at all. Until branches exist no flower bursts this way.
-    return false;
+bool GameController::Hang7FallsAlone(const Bubble& hang7) const { return flower_kind::FallsAlone(hang7); }
+
+void GameController::TimePoisonFall(Bubble& bubble) {
+    BoardContext board = Context();
+    time_poison_kind::Fall(board, bubble);
 }
 
-void GameController::TimePoisonFall(Bubble& /*bubble*/) {
-    // Filled by TimePoison: a loose time poison falls through its own behaviour. Until then
-    // it stays where it is (it has no list of its own to fall with).
+void GameController::SendBatsToNewCells(const std::vector<Bubble*>& looseBats) {
+    BoardContext board = Context();
+    item_kind::SendBatsToNewCells(board, looseBats);
 }
 
-void GameController::SendBatsToNewCells(const std::vector<Bubble*>& /*looseBats*/) {
-    // Filled by the Bat item: each loose bubble carrying a bat is flown to a new cell.
+void GameController::CollectBellCat(Bubble& bellCat) {
+    BoardContext board = Context();
+    buddy_kind::CollectBellCat(board, bellCat);
 }
 
-void GameController::CollectBellCat(Bubble& /*bellCat*/) {
-    // Filled by BellCat: the cat is collected once when it leaves the board.
-}
+// ---- the turn end (run by the step table) ---------------------------------------------------------------------
 
-// ---- the turn resolution, in the order it calls them ----------------------------------------------------------
+#define HEXPOP_FORWARD_TO(method, family_fn) \
+    void GameController::method() {          \
+        BoardContext board = Context();      \
+        family_fn(board);                    \
+    }
 
-void GameController::UpdateRotMouse(const std::vector<Bubble*>& /*dropBatList*/) {
-    // Filled by the rotating mice (they set onUpdateRotMouse while turning).
-}
+HEXPOP_FORWARD_TO(UpdateTimePoisonBubbles, time_poison_kind::UpdateTimePoisonBubbles)
+HEXPOP_FORWARD_TO(UpdateSpitBubbles, spit_kind::UpdateSpitBubbles)
+HEXPOP_FORWARD_TO(UpdateAddStep5Bubbles, counter_kind::UpdateAddStep5Bubbles)
+HEXPOP_FORWARD_TO(UpdateFrogBubbles, item_kind::UpdateFrogBubbles)
+HEXPOP_FORWARD_TO(UpdateSwitchBubble, item_kind::UpdateSwitchBubble)
+HEXPOP_FORWARD_TO(UpdateCrabBubbles, item_kind::UpdateCrabBubbles)
+HEXPOP_FORWARD_TO(UpdateArrowBubbles, arrow_kind::UpdateArrowBubbles)
+HEXPOP_FORWARD_TO(UpdateBombPoisonBubbles, counter_kind::UpdateBombPoisonBubbles)
+HEXPOP_FORWARD_TO(UpdateChangeBubble2Colors, changer_kind::UpdateChangeBubble2Colors)
+HEXPOP_FORWARD_TO(UpdateCreateBubbles, changer_kind::UpdateCreateBubbles)
 
-void GameController::UpdateTimePoisonBubbles() {
-    // Filled by TimePoison (sets onHandlePoisonBubble while stealing moves).
-}
+#undef HEXPOP_FORWARD_TO
 
-void GameController::UpdateSpitBubbles() {
-    // Filled by SpitLeft/SpitRight (sets onUpdateSplitBubble while pushing).
-}
-
-void GameController::UpdateAddStep5Bubbles() {
-    // Filled by AddStep5: the counters lose value.
-}
-
-void GameController::UpdateFrogBubbles() {
-    // Filled by the Frog item (sets onUpdateFrogBubble while jumping).
-}
-
-void GameController::UpdateSwitchBubble() {
-    // Filled by the switch items: every switch toggles.
-}
-
-void GameController::UpdateCrabBubbles() {
-    // Filled by the crab items (sets onUpdateCrabBubble while walking).
-}
-
-void GameController::UpdateArrowBubbles() {
-    // Filled by the arrow bubbles: their turn.
+void GameController::UpdateRotMouse(const std::vector<Bubble*>& dropBatList) {
+    BoardContext board = Context();
+    mouse_kind::UpdateRotMouse(board, dropBatList);
 }
 
 void GameController::MoveFlyingTarget() {
     // Filled by the flying target (sets isTargetMoving / isFindingPath).
-}
-
-void GameController::UpdateBombPoisonBubbles() {
-    // Filled by BombPoison: the counters drop and spent ones cost five moves.
-}
-
-void GameController::UpdateChangeBubble2Colors() {
-    // Filled by ChangeBubble2: new colours at the end of the turn.
-}
-
-void GameController::UpdateCreateBubbles() {
-    // Filled by CreateBubble: new bubbles grown beside them.
 }
 
 }  // namespace hexpop

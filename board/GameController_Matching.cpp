@@ -5,6 +5,7 @@
 
 #include "board/GameController.h"
 #include "board/Item.h"
+#include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
 #include "bubble/MathUtils.h"
 #include "engine/core/Routine.h"
@@ -231,19 +232,12 @@ void GameController::ScheduleWave(Bubble* member, BubbleColor mainColor, float d
     auto hold = [](Bubble* b) { return Held{b, Vec2(b->row, b->col)}; };
     // What each break-kind neighbour becomes is drawn now, when the wave is scheduled.
     std::vector<Held> breaks;
+    BoardContext board = Context();
     for (Bubble* nb : breakList) {
         Held h = hold(nb);
-        switch (nb->type) {
-            case BubbleType::IceToxin: h.type = BubbleType::Poison; h.color = nb->preSwitchColor; break;
-            case BubbleType::IceBuddy: h.type = BubbleType::Buddy; h.color = nb->preSwitchColor; break;
-            case BubbleType::Random: {
-                const BubbleData drawn = bubbleManager->GetRandSpecialType();
-                h.type = drawn.type;
-                h.color = drawn.color;
-                break;
-            }
-            default: h.type = BubbleType::Normal; h.color = nb->preSwitchColor; break;
-        }
+        const BreakResult becomes = KindOf(nb->type).breaksInto(board, *nb);
+        h.type = becomes.type;
+        h.color = becomes.color;
         breaks.push_back(h);
         if (nb->type == BubbleType::Ice && !iceBreakBubble) iceBreakBubble = nb;
     }

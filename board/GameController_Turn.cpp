@@ -1,9 +1,10 @@
-// The turn resolution, which waits for the overlapping processes of a turn in a fixed
-// order and hands over to the next shot; the end of the board, game over, and the cheer.
+// The end of the board, game over, and the cheer. The turn resolution itself is the
+// step table of GameController_TurnSteps.cpp.
 #include <algorithm>
 
 #include "board/GameController.h"
 #include "board/Item.h"
+#include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
 #include "bubble/MathUtils.h"
 #include "engine/core/Log.h"
@@ -13,118 +14,12 @@
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
-#include "foundation/PlayerData.h"
 #include "presentation/PoolObj.h"
 
 namespace hexpop {
 
 void GameController::TurnStep(const char* step) const {
     if (onTurnStep) onTurnStep(step);
-}
-
-engine::Routine GameController::FinishShoot(float delay, Vec2 cell) {
-    if (finishedShoot) co_return;  // a turn is resolved once
-    finishedShoot = true;
-    TurnStep("FinishShoot");
-    co_await engine::WaitSeconds(delay);
-
-    co_await engine::WaitWhile([this] { return onEffectSimilar || onHandleStarBubble > 0; });
-    finishedEffectSimilar = true;
-
-    if (listRotMouseBubbles.empty()) {
-        CheckAloneBubble(cell);
-    } else {
-        co_await engine::WaitWhile([this] { return onUpdateArrowBubble; });
-        std::vector<Bubble*> dropBatList;
-        CheckAloneBubble(cell, dropBatList);
-        UpdateRotMouse(dropBatList);
-        co_await engine::WaitWhile([this] { return onUpdateRotMouse; });
-    }
-
-    TurnStep("TurnBasedKinds");
-    UpdateTimePoisonBubbles();
-    UpdateSpitBubbles();
-    UpdateAddStep5Bubbles();
-    UpdateFrogBubbles();
-    UpdateSwitchBubble();
-    UpdateCrabBubbles();
-    UpdateArrowBubbles();
-
-    if (GameManager::eMode == ModeGame::HelpGhostBuddied && !shootSuccess) {
-        Bubble* shot = At(cell);
-        if (shot && shot->row > minRow && shot->row > GameDefine::MAX_BOTTOM_VIEW_ROW - 1) {
-            DropBubble(shot, false, true);
-        }
-    }
-
-    if (onCollectRocketBuddy) {
-        onCollectRocketBuddy = false;
-        co_await engine::WaitSeconds(1.0f);
-    }
-
-    co_await engine::WaitWhile([this] {
-        return onHandlePoisonBubble || onUpdateSplitBubble || onUpdateFrogBubble || onUpdateCrabBubble ||
-               onUpdateArrowBubble;
-    });
-
-    if (GameManager::eMode == ModeGame::HelpGhostBuddied) {
-        co_await engine::WaitEndOfFrame();
-        MoveFlyingTarget();
-        co_await engine::WaitWhile([this] { return isTargetMoving || isFindingPath; });
-    }
-
-    if (GameManager::eMode == ModeGame::ClearAllBubbles && links.updateTargetCount) {
-        TurnStep("UpdateTargetCount");
-        links.updateTargetCount(GetRemainBubbleCount());
-    }
-
-    CheckForPlayExclamationEffect();
-    UpdateBombPoisonBubbles();
-
-    TurnStep("StateFree");
-    GameState::SetState(StateIngame::Free);
-
-    TurnStep("CheckExtendGrid");
-    CheckExtendGrid();
-
-    if (isTurnTargetFlying) {
-        isTurnTargetFlying = false;
-    } else {
-        TurnStep("CheckSpace");
-        CheckSpace();
-        if (links.moveMap) links.moveMap();
-    }
-
-    if (GameManager::eMode == ModeGame::FreeTheBuddies || GameManager::eMode == ModeGame::ClearAllBubbles) {
-        TurnStep("CheckEndGame");
-        bool isEndGame = false;
-        std::vector<Bubble*> toFree = CheckEndGame(isEndGame);
-        if (isEndGame) StartCoroutine(FinishBoard(std::move(toFree)));
-    }
-
-    if (!shootSuccess || fireSpecial) GameDefine::NUMBER_SUCCESS = 0;
-
-    const int level = PlayerData::CurrentLevel();
-    if ((lastShootType == BulletType::Rainbow || lastShootType == BulletType::WaterBall ||
-         lastShootType == BulletType::Lightning) &&
-        (level == 8 || level == 14 || level == 18) && links.refillBoosterBar) {
-        links.refillBoosterBar(GameDefine::REFILL_BOOSTER_NUM);
-    }
-
-    normalBubblesCount = 0;
-    dropBubblesCount = 0;
-
-    TurnStep("PrepareNextShot");
-    if (links.prepareNextShot) {
-        links.prepareNextShot();
-    } else {
-        // Without a launcher the board still notices a level that has run out of moves.
-        CheckGameOver(false);
-    }
-
-    UpdateChangeBubble2Colors();
-    UpdateCreateBubbles();
-    TurnStep("TurnDone");
 }
 
 engine::Routine GameController::FinishBoard(std::vector<Bubble*> toFree) {
@@ -150,9 +45,8 @@ std::vector<Bubble*> GameController::CheckEndGame(bool& isEndGame) const {
     for (const auto& cells : grid) {
         for (const Bubble* b : cells) {
             if (!b || carriesBat(b)) continue;
-            if (MathUtils::IsNormalColorBubble(b->type) || b->type == BubbleType::Sky || b->type == BubbleType::Gold) {
-                return {};
-            }
+            const BubbleKindRow& kind = KindOf(b->type);
+            if (kind.normalColour || kind.blocksBoardEnd) return {};
         }
     }
     isEndGame = true;
@@ -161,10 +55,7 @@ std::vector<Bubble*> GameController::CheckEndGame(bool& isEndGame) const {
         for (int c = 0; c < col; ++c) {
             Bubble* b = grid[Index(r)][Index(c)];
             if (!b || !b->IsMain(r, c)) continue;
-            if (b->type == BubbleType::Buddy || b->type == BubbleType::RocketBuddy || b->type == BubbleType::BellCat ||
-                carriesBat(b)) {
-                toFree.push_back(b);
-            }
+            if (KindOf(b->type).freedAtBoardEnd || carriesBat(b)) toFree.push_back(b);
         }
     }
     return toFree;

@@ -189,6 +189,7 @@ void Bubble::RemoveAnimObject() {
     engine::Object* anim = animObject;
     animObject = nullptr;
     meshRender = nullptr;
+    kindPart = nullptr;  // the kind component lived on the animated object
     if (PoolObj::instance) PoolObj::instance->SetObj(anim);
 }
 
@@ -280,16 +281,8 @@ void Bubble::Reset(bool resetScale) {
     }
     preSwitchColor = BubbleColor::None;
     twoColor = BubbleColor::None;
-    colorBuddy = nullptr;
-    timePoison = nullptr;
+    kindPart = nullptr;
     rotBubble = nullptr;
-    bubbleStar = nullptr;
-    bubbleBog = nullptr;
-    bubbleArrow = nullptr;
-    bubbleSpit = nullptr;
-    bubbleMirror = nullptr;
-    rotMouseBubble = nullptr;
-    bubbleHang7 = nullptr;
     if (resetScale && render) {
         // Scale 1, keeping the mirror of a flipped record (the pool skips the set-up
         // when the same record comes back).

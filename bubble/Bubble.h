@@ -25,19 +25,6 @@ class BubbleManager;
 class GameController;
 class GunController;
 class Item;
-// Per-kind components that special kinds carry on their animated or child object.
-// Each arrives with its kind; until then the references stay empty.
-class ColorBuddy;
-class TimePoison;
-class BubbleHang7;
-class BubbleStar;
-class BubbleBog;
-class BubbleArrow;
-class BubbleSpit;
-class BubbleMirror;
-class BubbleBog2;
-class ChangeBubble;
-class RotMouseBubble;
 
 // The component every bubble on the board carries: its kind and colour (a copy of its
 // catalogue record), its cell, the search marks the board's algorithms use, and the
@@ -83,17 +70,9 @@ public:
     float delay = 0.05f;    // wait before a delayed shake starts and passes on
     engine::Object* animObject = nullptr;
     engine::Object* childObject = nullptr;
-    ColorBuddy* colorBuddy = nullptr;
-    TimePoison* timePoison = nullptr;
-    BubbleHang7* bubbleHang7 = nullptr;
-    BubbleStar* bubbleStar = nullptr;
-    BubbleBog* bubbleBog = nullptr;
-    BubbleArrow* bubbleArrow = nullptr;
-    BubbleSpit* bubbleSpit = nullptr;
-    BubbleMirror* bubbleMirror = nullptr;
-    BubbleBog2* bubbleBog2 = nullptr;
-    ChangeBubble* changeBubble = nullptr;
-    RotMouseBubble* rotMouseBubble = nullptr;
+    // The component of the bubble's own kind (a buddy's picture, a time poison, a bog ...)
+    // on its animated or child object; empty for kinds without one.
+    engine::Component* kindPart = nullptr;
     Bubble* rotBubble = nullptr;
     float speed = 0;  // current shake speed (signed)
     engine::Vector2 direct;
@@ -116,6 +95,12 @@ public:
     const BubbleManager* bubbleManager = nullptr;
 
     engine::Vector2 Pos() const;
+
+    // The kind component as the type the kind uses, or null when it is another one.
+    template <class T>
+    T* KindPart() const {
+        return dynamic_cast<T*>(kindPart);
+    }
     engine::Vector2 LocalPos() const;
 
     void Awake() override;
@@ -171,6 +156,13 @@ public:
     void Effect(bool bubbleWin, int scoreWin);
     void EffectWithSpecificType(BubbleType kind, BubbleColor colour);
     void EffectWithDelayReturnBall(float delayTime);
+    // Grows a little and fades, then bursts (a plain bubble's ending).
+    void ScaleOutAndReturn();
+    void ReturnToPool();
+    // Seams for the presentation pieces that arrive later (burst effects, sound cues).
+    void ShowBurstEffect(BubbleType kind, BubbleColor colour);
+    void PlayBurstSound();
+    void PlaySound(const char* cue);
 
     // Run by the pool on every take and return.
     void Reset(bool resetScale);
@@ -196,12 +188,7 @@ private:
     engine::Routine DelayedDrop(engine::Vector2 pos, float maxDropTime, bool addForce, float dropDelay);
     engine::Routine DelayedReturn(float delayTime);
     void FindSceneServices();
-    void ReturnToPool();
     void ReturnItems(PoolObj& pool);
-    // Seams for the presentation pieces that arrive later (burst effects, sound cues).
-    void ShowBurstEffect(BubbleType kind, BubbleColor colour);
-    void PlayBurstSound();
-    void PlaySound(const char* cue);
 };
 
 }  // namespace hexpop

@@ -1,6 +1,7 @@
 #include "bubble/BubbleCollider.h"
 
 #include "board/GameController.h"
+#include "board/kinds/KindTable.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleShadow.h"
@@ -108,8 +109,7 @@ void BubbleCollider::Update() {
 void BubbleCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (GameState::state == State::Waiting || isDisable || onDropDestroy) return;
     if (!collision.gameObject || !collision.gameObject->CompareTag(GameDefine::LAYER_BOTTOM_COLLIDER)) return;
-    if (bubble && (bubble->type == BubbleType::Plaster || bubble->type == BubbleType::Bog2)) {
-        // These two burst on the floor instead of bouncing.
+    if (bubble && KindOf(bubble->type).burstsOnFloor) {
         ShowFloorBurst();
         PlayBounceSound();
         KillTweens();

@@ -1,6 +1,7 @@
 // End of a bubble's life on the board: falling out of it (Drop) or bursting (Effect).
 #include "board/GameController.h"
 #include "board/Item.h"
+#include "board/kinds/KindTable.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleCollider.h"
 #include "engine/core/Object.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "presentation/PoolObj.h"
-#include "shooter/GunController.h"
 
 namespace hexpop {
 
@@ -43,8 +43,8 @@ void Bubble::StartDrop(Vector2 pos, float maxDropTime, bool addForce) {
         t.SetLocalPosition(p);
         ++GameController::itemDropInTurn;
     }
-    // Bog and rot-mouse bubbles jump out instead of falling; their kinds hook in here.
-    if (bubbleBog || rotMouseBubble) return;
+    // Bog and rot-mouse bubbles jump out instead of falling, through their kind component.
+    if (kindPart && KindOf(type).leavesByItself) return;
     if (!ballCol) {
         ReturnToPool();
         return;
@@ -59,55 +59,12 @@ void Bubble::StartDrop(Vector2 pos, float maxDropTime, bool addForce) {
 void Bubble::Effect(bool, int) {
     CheckRemoveItem();
     // A Grass item leaves its broken leaves behind; it hooks in here with the grass items.
-    const int value = static_cast<int>(bData.valueBad);
-    switch (type) {
-        case BubbleType::Normal:
-        case BubbleType::ChangeBubble2:
-            // A Hang7 branch on it is removed with its leaf effect once Hang7 lands.
-            if (gameObject().activeInHierarchy()) StartCoroutine(ScaleAndDisable());
-            break;
-        case BubbleType::Buddy:
-            if (gameCtr) gameCtr->CollectBuddy(this);
-            break;
-        case BubbleType::IceBuddy:
-            PlayBurstSound();
-            if (gameCtr) gameCtr->CollectIceBuddy(this);
-            break;
-        case BubbleType::AddStep5:
-            ShowBurstEffect(type, bData.color);
-            ReturnToPool();
-            if (gunCtr) gunCtr->UpdateMoveWithEffect(value);
-            PlayBurstSound();
-            break;
-        case BubbleType::Poison:
-        case BubbleType::AddStep:
-        case BubbleType::NormalAddStep5:
-        case BubbleType::StepBubble:
-            PlayBurstSound();
-            ShowBurstEffect(type, bData.color);
-            ReturnToPool();
-            if (gunCtr) gunCtr->UpdateMoveWithEffect3(this, value);
-            break;
-        case BubbleType::DoubleNormal:
-            PlayBurstSound();
-            ShowBurstEffect(BubbleType::Normal, bData.color);
-            ShowBurstEffect(BubbleType::DoubleNormal, bData.color);
-            ReturnToPool();
-            break;
-        case BubbleType::Mirror:
-            PlayBurstSound();
-            ShowBurstEffect(type, BubbleColor::None);
-            ReturnToPool();
-            break;
-        default:
-            // Kinds with their own ending (RocketBuddy, BellCat, Bog, TimePoison, Hang7, Star,
-            // the arrows, RotMouse, BubbleAddBubble2, CreateBubble, Random) take over here as
-            // they land; until then they burst like any other kind.
-            PlayBurstSound();
-            ShowBurstEffect(type, bData.color);
-            ReturnToPool();
-            break;
-    }
+    KindOf(type).burst(*this);
+}
+
+void Bubble::ScaleOutAndReturn() {
+    // A Hang7 branch on it is removed with its leaf effect once Hang7 lands.
+    if (gameObject().activeInHierarchy()) StartCoroutine(ScaleAndDisable());
 }
 
 engine::Routine Bubble::ScaleAndDisable() {
@@ -128,27 +85,7 @@ engine::Routine Bubble::ScaleAndDisable() {
     ReturnToPool();
 }
 
-void Bubble::EffectWithSpecificType(BubbleType kind, BubbleColor colour) {
-    const int value = static_cast<int>(bData.valueBad);
-    switch (type) {
-        case BubbleType::Normal:
-            break;
-        case BubbleType::Poison:
-        case BubbleType::AddStep:
-        case BubbleType::NormalAddStep5:
-            PlayBurstSound();
-            ShowBurstEffect(type, bData.color);
-            ReturnToPool();
-            if (gunCtr) gunCtr->UpdateMoveWithEffect3(this, value);
-            return;
-        default:
-            // BubbleAddBubble2 adds its two bubbles here once it lands.
-            PlayBurstSound();
-            break;
-    }
-    ShowBurstEffect(kind, colour);
-    ReturnToPool();
-}
+void Bubble::EffectWithSpecificType(BubbleType kind, BubbleColor colour) { KindOf(type).burstAs(*this, kind, colour); }
 
 void Bubble::EffectWithDelayReturnBall(float delayTime) { StartCoroutine(DelayedReturn(delayTime)); }
 

@@ -2,7 +2,7 @@
 // colour, the colour cycle of ChangeBubble2, a turning arrow, the cracks of a gold bubble.
 #include <vector>
 
-#include "board/Item.h"
+#include "board/kinds/ArrowKinds.h"
 #include "bubble/Bubble.h"
 #include "bubble/ColorBuddy.h"
 #include "engine/core/Object.h"
@@ -20,16 +20,6 @@ namespace hexpop {
 
 namespace {
 constexpr float kColourFade = 0.35f;
-
-float CrossbowAngle(BubbleType type) {
-    switch (type) {
-        case BubbleType::ArrowLeft: return 90.0f;
-        case BubbleType::ArrowRight: return -90.0f;
-        case BubbleType::ArrowLeftTop: return 30.0f;
-        case BubbleType::ArrowRightTop: return -30.0f;
-        default: return 0.0f;
-    }
-}
 }  // namespace
 
 void Bubble::SetTextMeshValue(const std::string& text) {
@@ -37,8 +27,9 @@ void Bubble::SetTextMeshValue(const std::string& text) {
 }
 
 void Bubble::InitBuddyColor() {
-    colorBuddy = animObject ? animObject->GetComponent<ColorBuddy>() : nullptr;
-    if (colorBuddy) colorBuddy->InitSkinData(bData.color, type);
+    auto* picture = animObject ? animObject->GetComponent<ColorBuddy>() : nullptr;
+    kindPart = picture;
+    if (picture) picture->InitSkinData(bData.color, type);
 }
 
 void Bubble::ChangeToRandomColor(const std::vector<BubbleColor>& colours) {
@@ -87,19 +78,7 @@ void Bubble::ChangeToRandomColor2(const std::vector<BubbleColor>& colours) {
     });
 }
 
-void Bubble::SwitchArrowType() {
-    if (Item::IsIce(staticItem)) return;
-    std::vector<BubbleType> others;
-    for (BubbleType t : {BubbleType::ArrowLeft, BubbleType::ArrowLeftTop, BubbleType::ArrowRight,
-                         BubbleType::ArrowRightTop}) {
-        if (t != type) others.push_back(t);
-    }
-    BubbleType next = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
-    type = next;
-    bData.type = next;
-    if (childObject) engine::Tweens::LocalRotate(childObject->transform(), CrossbowAngle(next), 0.5f);
-    PlaySound("Eff_ArrowRotate");
-}
+void Bubble::SwitchArrowType() { arrow_kind::TurnToAnotherArrow(*this); }
 
 void Bubble::UpdateGoldBubbleGraphic(int level) {
     if (bubbleManager && render && level >= 0 &&

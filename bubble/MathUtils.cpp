@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/kinds/KindTable.h"
 #include "engine/core/Random.h"
 
 namespace hexpop {
@@ -19,11 +20,6 @@ constexpr int kOldAliasID = 135;
 constexpr int kAliasTargetID = 131;
 constexpr int kSpitLeftBase = 1300;
 constexpr int kSpitRightBase = 1330;
-
-template <std::size_t N>
-bool OneOf(BubbleType type, const std::array<BubbleType, N>& set) {
-    return std::find(set.begin(), set.end(), type) != set.end();
-}
 
 // The family base of `id` (0 for the plain family), or -1 when it is in none.
 int FamilyOf(int id) {
@@ -105,25 +101,15 @@ void ForEachFilledCell(std::vector<std::vector<MapBubbleData>>& bubbles, int row
     }
 }
 
-constexpr std::array kColorKinds{Normal,      Buddy,         RocketBuddy,  Hang7,          AddStep5,
-                                 SpitLeft,    SpitRight,     Star,         ArrowLeft,      ArrowRight,
-                                 ArrowLeftTop, ArrowRightTop, TwoColor,    Mirror,         Poison,
-                                 AddStep,     DoubleNormal,  BubbleAddBubble2, NormalAddStep5};
-constexpr std::array kNormalColorKinds{Normal,       Hang7,         AddStep5, SpitLeft,     SpitRight,  Star,
-                                       ArrowLeft,    ArrowRight,    ArrowLeftTop, ArrowRightTop, TwoColor, Poison,
-                                       AddStep,      DoubleNormal,  BubbleAddBubble2, NormalAddStep5};
-constexpr std::array kRainbowKinds{Iron, Bog, Ice, RotMouse, WoodBlock, BellCat, Pollute, Egg, ChangeBubble2};
-constexpr std::array kSpecialKinds{Flash, Star, Volcano, Fire, Bomb, Artist, Meteor};
-constexpr std::array kBreakToBubbleKinds{Ice, Egg, IceToxin, IceBuddy, Random};
 
 }  // namespace
 
-bool MathUtils::IsColorBubble(BubbleType type) { return OneOf(type, kColorKinds); }
-bool MathUtils::IsNormalColorBubble(BubbleType type) { return OneOf(type, kNormalColorKinds); }
-bool MathUtils::CanSelectedByRainbow(BubbleType type) { return OneOf(type, kRainbowKinds); }
-bool MathUtils::IsSpecialBubble(BubbleType type) { return OneOf(type, kSpecialKinds); }
-bool MathUtils::IsBubbleBreakToBubble(BubbleType type) { return OneOf(type, kBreakToBubbleKinds); }
-bool MathUtils::IsMultiGridBubble(BubbleType type) { return type == TimePoison; }
+bool MathUtils::IsColorBubble(BubbleType type) { return KindOf(type).colour; }
+bool MathUtils::IsNormalColorBubble(BubbleType type) { return KindOf(type).normalColour; }
+bool MathUtils::CanSelectedByRainbow(BubbleType type) { return KindOf(type).rainbowTarget; }
+bool MathUtils::IsSpecialBubble(BubbleType type) { return KindOf(type).special; }
+bool MathUtils::IsBubbleBreakToBubble(BubbleType type) { return KindOf(type).breaksToBubble; }
+bool MathUtils::IsMultiGridBubble(BubbleType type) { return KindOf(type).multiCell; }
 
 bool MathUtils::IsIceItem(ItemType type) { return type == ItemType::Ice; }
 bool MathUtils::IsCrabItem(ItemType type) {

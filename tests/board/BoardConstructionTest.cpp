@@ -98,7 +98,7 @@ TEST(BoardConstruction, TimePoisonOccupiesItsCellAndTheCellsBelowThatLieInsideTh
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(scene.At(2, 3), odd);
     EXPECT_EQ(scene.At(2, 4), odd);
-    EXPECT_EQ(board.listTimePoisonBubbles.size(), 2u);
+    EXPECT_EQ(board.BubblesOf(hexpop::KindList::TimePoison).size(), 2u);
     EXPECT_FLOAT_EQ(odd->bData.valueBad, 5.0f);
     EXPECT_EQ(board.GetRemainBubbleCount(), 5);  // once per occupied cell
 
@@ -109,7 +109,7 @@ TEST(BoardConstruction, TimePoisonOccupiesItsCellAndTheCellsBelowThatLieInsideTh
     EXPECT_EQ(scene.At(2, 4), nullptr);
     EXPECT_TRUE(board.gridPath[2][3]);
     EXPECT_TRUE(board.gridPath[2][4]);
-    EXPECT_EQ(board.listTimePoisonBubbles.size(), 1u);
+    EXPECT_EQ(board.BubblesOf(hexpop::KindList::TimePoison).size(), 1u);
 }
 
 TEST(BoardConstruction, FirstShotColourIsScriptedThenTheLastRowsRightmostColourThenNone) {

@@ -50,7 +50,7 @@ TEST(BoardDropping, TheConnectivityTestTakesLooseBubblesOffTheGridAndCountsThem)
 
     // Once the Gold bubble is gone, what hung from it falls in the next test.
     board.RemoveBubble(3, 6, true);
-    EXPECT_TRUE(board.listGoldBubbles.empty());
+    EXPECT_TRUE(board.BubblesOf(hexpop::KindList::Gold).empty());
     std::vector<Bubble*> bats;
     board.CheckAloneBubble({0, 0}, bats);
     EXPECT_EQ(scene.At(4, 6), nullptr);

@@ -1,0 +1,38 @@
+#pragma once
+// The buddies the player frees: Buddy, RocketBuddy, BellCat and the IceBuddy locked in
+// its shell.
+#include "board/kinds/KindRow.h"
+
+namespace engine {
+class Object;
+}
+
+namespace hexpop::buddy_kind {
+
+void PlacedBuddy(BoardContext&, Bubble&, int r, int c);
+void BurstBuddy(Bubble&);
+void BurstIceBuddy(Bubble&);
+void BellCatLeaving(BoardContext&, Bubble&, int r, int c);
+void IceBuddyShellBreaks(BoardContext&, Bubble&);
+BreakResult IceBuddyBreaksInto(BoardContext&, const Bubble&);
+
+// The cat is collected once when it leaves the board.
+void CollectBellCat(BoardContext&, Bubble& bellCat);
+void StartCollectAnimation(Bubble& buddy);
+// The picture that flies to the goal for a freed ice buddy.
+void DressIceBuddyFlyer(engine::Object& flyer, const Bubble& iceBuddy);
+
+inline constexpr BubbleKindRow kBuddy{.type = BubbleType::Buddy, .name = "Buddy", .colour = true,
+                                      .countsForGoal = true, .freedAtBoardEnd = true, .placed = PlacedBuddy,
+                                      .burst = BurstBuddy};
+inline constexpr BubbleKindRow kRocketBuddy{.type = BubbleType::RocketBuddy, .name = "RocketBuddy",
+                                            .colour = true, .countsForGoal = true, .freedAtBoardEnd = true};
+inline constexpr BubbleKindRow kBellCat{.type = BubbleType::BellCat, .name = "BellCat", .rainbowTarget = true,
+                                        .countsForGoal = true, .freedAtBoardEnd = true,
+                                        .leaving = BellCatLeaving};
+inline constexpr BubbleKindRow kIceBuddy{.type = BubbleType::IceBuddy, .name = "IceBuddy",
+                                         .breaksToBubble = true, .countsForGoal = true,
+                                         .switchedFrom = IceBuddyShellBreaks, .breaksInto = IceBuddyBreaksInto,
+                                         .burst = BurstIceBuddy};
+
+}  // namespace hexpop::buddy_kind

@@ -1,0 +1,46 @@
+#pragma once
+// Bubbles in a shell that a burst beside them breaks: Ice, Egg, IceToxin, Random, the
+// two-layer TwoColor and DoubleNormal, and the Cloud.
+#include <vector>
+
+#include "board/kinds/KindRow.h"
+
+namespace hexpop::shell_kind {
+
+void IceShellBreaks(BoardContext&, Bubble&);
+void EggShellBreaks(BoardContext&, Bubble&);
+void IceToxinShellBreaks(BoardContext&, Bubble&);
+void RandomShellBreaks(BoardContext&, Bubble&);
+void DoubleShieldBreaks(BoardContext&, Bubble&);
+void CloudLifts(BoardContext&, Bubble&);
+BreakResult IceToxinBreaksInto(BoardContext&, const Bubble&);
+BreakResult RandomBreaksInto(BoardContext&, const Bubble&);
+void PlacedTwoColor(BoardContext&, Bubble&, int r, int c);
+void PlacedDoubleNormal(BoardContext&, Bubble&, int r, int c);
+void BurstDoubleNormal(Bubble&);
+
+// Its BubbleRandom object plays "Active" at double speed.
+void PlayRandomBreak(Bubble&);
+// The clouds turned by the shot colour their neighbours.
+void HandleBubbleCloud(BoardContext&, const std::vector<Bubble*>& clouds);
+// The colour a cloud broken by a burst turns into.
+BubbleColor CloudColor(BoardContext&);
+
+inline constexpr BubbleKindRow kIce{.type = BubbleType::Ice, .name = "Ice", .rainbowTarget = true,
+                                    .breaksToBubble = true, .lockedBySwitch = true,
+                                    .switchedFrom = IceShellBreaks};
+inline constexpr BubbleKindRow kEgg{.type = BubbleType::Egg, .name = "Egg", .rainbowTarget = true,
+                                    .breaksToBubble = true, .lockedBySwitch = true,
+                                    .switchedFrom = EggShellBreaks};
+inline constexpr BubbleKindRow kIceToxin{.type = BubbleType::IceToxin, .name = "IceToxin", .breaksToBubble = true,
+                                         .switchedFrom = IceToxinShellBreaks, .breaksInto = IceToxinBreaksInto};
+inline constexpr BubbleKindRow kRandom{.type = BubbleType::Random, .name = "Random", .breaksToBubble = true,
+                                       .switchedFrom = RandomShellBreaks, .breaksInto = RandomBreaksInto};
+inline constexpr BubbleKindRow kTwoColor{.type = BubbleType::TwoColor, .name = "TwoColor", .colour = true,
+                                         .normalColour = true, .lockedBySwitch = true, .placed = PlacedTwoColor};
+inline constexpr BubbleKindRow kDoubleNormal{.type = BubbleType::DoubleNormal, .name = "DoubleNormal",
+                                             .colour = true, .normalColour = true, .placed = PlacedDoubleNormal,
+                                             .switchedFrom = DoubleShieldBreaks, .burst = BurstDoubleNormal};
+inline constexpr BubbleKindRow kCloud{.type = BubbleType::Cloud, .name = "Cloud", .switchedFrom = CloudLifts};
+
+}  // namespace hexpop::shell_kind
