@@ -137,6 +137,8 @@ int RunGame(const engine::CommandLineOptions& given) {
     }
     auto platform = engine::Platform::Open(settings);
     if (!platform) return 1;
+    // A replay or a recording keeps the headless frame time, so the two match frame for frame.
+    platform->SetFixedStep(replay.has_value() || options.record.has_value());
 
     const bool isLevel = scene == hexpop::GameManager::SCENE_MAINSCENE;
     if (options.record && isLevel) {

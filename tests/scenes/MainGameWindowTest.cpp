@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "autoplay/ReplayFormat.h"
 #include "autoplay/TurnReport.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameDefine.h"
@@ -90,9 +91,12 @@ private:
     float pixelsPerUnit_ = 1.0f;
 };
 
-// The real game in a window on a virtual display: a shot played with the mouse through
+// The real game in a window on a virtual display, drawn by each of the window's renderers
+// (software, and OpenGL, which runs on the CPU here): a shot played with the mouse through
 // xdotool lands on the board, and the counter shows one move less.
-TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
+class MainGameWindowTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
     std::string xvfb = test::FindOnPath("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
     if (test::FindOnPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
@@ -124,7 +128,7 @@ TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
          std::to_string(kLevel), "--seed", kSeed, "--window", kWindowSize, "--report", "json",
          "--screenshot", after.string(), "--data-dir", (dir / "played").string()},
         // The X11 video driver leaves libdbus allocations behind at exit; not ours to free.
-        {"ASAN_OPTIONS=detect_leaks=0"});
+        {"ASAN_OPTIONS=detect_leaks=0", std::string("HEXPOP_RENDERER=") + GetParam()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     std::optional<autoplay::TurnRecord> turn;
@@ -174,10 +178,23 @@ TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
     EXPECT_GT(units, 0.1f) << "tens " << tens;
 }
 
+INSTANTIATE_TEST_SUITE_P(Renderers, MainGameWindowTest, ::testing::Values("software", "gpu"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Plays a replay in a window on a virtual display, with the report, a screenshot of the last frame.
+test::ProcessResult PlayInWindow(const std::string& xvfb, const std::filesystem::path& replay,
+                                 const std::filesystem::path& screenshot) {
+    return test::RunExecutable(xvfb,
+                               {"-a", "-s", "-screen 0 1024x1600x24", std::string(HEXPOP_BIN_DIR) + "/hexpop",
+                                "--replay", replay.string(), "--window", kWindowSize, "--report", "json",
+                                "--screenshot", screenshot.string()},
+                               {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"});
+}
+
 // A hand-written replay played in the window: the scripted finger aims through the real
 // input path, the shot shows where the report says, and the run stops when the replay
 // runs out, with the same report as the same replay played headless.
-TEST(MainGameWindowTest, AReplayPlaysVisiblyInTheWindow) {
+TEST(MainGameWindowReplay, AReplayPlaysVisiblyInTheWindow) {
     std::string xvfb = test::FindOnPath("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
@@ -187,11 +204,7 @@ TEST(MainGameWindowTest, AReplayPlaysVisiblyInTheWindow) {
     auto headless = test::RunProgram("hexpop", {"--headless", "--replay", replay.string(), "--report", "json"});
     ASSERT_EQ(headless.exitCode, 0) << headless.err;
     auto after = dir / "after.png";
-    auto run = test::RunExecutable(xvfb,
-                                   {"-a", "-s", "-screen 0 1024x1600x24", std::string(HEXPOP_BIN_DIR) + "/hexpop",
-                                    "--replay", replay.string(), "--window", kWindowSize, "--report", "json",
-                                    "--screenshot", after.string()},
-                                   {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"});
+    auto run = PlayInWindow(xvfb, replay, after);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, headless.out);
     EXPECT_NE(run.out.find("\"result\":\"unfinished\""), std::string::npos) << run.out;
@@ -208,6 +221,34 @@ TEST(MainGameWindowTest, AReplayPlaysVisiblyInTheWindow) {
     const Vector2 cell = is.Cell(turn->row, turn->col, hexpop::GameDefine::SCREEN_TOP_BASE);
     auto colour = [&](uint32_t c) { return HasColour(c, turn->color); };
     EXPECT_GT(is.Share(cell, is.bubbleRadius() * 0.5f, colour), 0.6f) << "cell " << turn->row << "," << turn->col;
+}
+
+// A recorded game in the window keeps its frames: every action is taken at the frame it
+// was recorded at, and the report is the headless one, line for line.
+TEST(MainGameWindowReplay, ARecordedGamePlaysBackInTheWindowFrameForFrame) {
+    std::string xvfb = test::FindOnPath("xvfb-run");
+    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const auto recorded = dir / "recorded.json";
+    auto bot = test::RunProgram("hexpop", {"--headless", "--level", "4", "--autoplay", "--seed", "9", "--record",
+                                           recorded.string(), "--data-dir", (dir / "store").string()});
+    ASSERT_EQ(bot.exitCode, 0) << bot.err;
+    std::ifstream in(recorded);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = autoplay::ReplayFormat::Parse(text.str());
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    ASSERT_GT(parsed.replay->actions.size(), 3u);
+    parsed.replay->actions.resize(3);  // the replay runs out, so the window closes by itself
+    const auto replay = dir / "replay.json";
+    std::ofstream(replay) << autoplay::ReplayFormat::Format(*parsed.replay);
+
+    auto headless = test::RunProgram("hexpop", {"--headless", "--replay", replay.string(), "--report", "json"});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    auto run = PlayInWindow(xvfb, replay, dir / "after.png");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, headless.out);
+    EXPECT_EQ(run.err.find("not taken"), std::string::npos) << run.err;
 }
 
 }  // namespace
