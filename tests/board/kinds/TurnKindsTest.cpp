@@ -184,4 +184,21 @@ TEST(TurnKinds, AShotMatchesTheMirrorsThatCopiedItsColour) {
     EXPECT_TRUE(scene.At(0, 2));
 }
 
+TEST(TurnKinds, ABogCutOffFromTheTopJumpsOffTheBoardAndGoesBackToThePool) {
+    BoardScene scene;
+    BuildLevel(scene, OneRowLevel({1, 0, 0}, 4));
+    GameController& board = *scene.board;
+    bool inserted = false;
+    board.Insert(1, 1, 103, false, inserted, false);  // hangs from the two blue bubbles only
+    Bubble* bog = scene.At(1, 1);
+    ASSERT_TRUE(bog);
+    ASSERT_NE(bog->kindPart, nullptr);
+
+    scene.Shoot({0, 3}, BubbleColor::Blue);
+    ASSERT_GT(scene.RunUntilFree(), 0);
+    EXPECT_EQ(scene.At(1, 1), nullptr);
+    engine::Runtime::RunFrames(120);  // the jump takes at most 1.25 s
+    EXPECT_FALSE(bog->gameObject().activeSelf());
+}
+
 }  // namespace
