@@ -24,6 +24,11 @@ BubbleTimePoison& BubbleTimePoison::Of(Bubble& bubble) {
     return *part;
 }
 
+const BubbleTimePoison* BubbleTimePoison::Find(const Bubble& bubble) {
+    const BubbleTimePoison* part = bubble.animObject ? bubble.animObject->GetComponent<BubbleTimePoison>() : nullptr;
+    return part ? part : bubble.gameObject().GetComponent<BubbleTimePoison>();
+}
+
 void BubbleTimePoison::Reset() {
     alreadyGetHit = false;
     currentLife = LIFE_COUNT;

@@ -25,6 +25,8 @@ public:
     // The part of `bubble`: on its animated object when it has one, else kept on the
     // bubble itself so the rules hold without the picture.
     static BubbleTimePoison& Of(Bubble& bubble);
+    // The part when the bubble has one already; null otherwise.
+    static const BubbleTimePoison* Find(const Bubble& bubble);
 
     void Reset();
     // A shot beside it: one life per turn at most. True when that was its last life.

@@ -54,7 +54,8 @@ void DirectHit(BoardContext& board, Bubble& timePoison, Vec2) {
 void IndirectHit(BoardContext&, Bubble& timePoison) { BubbleTimePoison::Of(timePoison).GetIndirectHit(); }
 
 bool WasHit(const Bubble& timePoison) {
-    return BubbleTimePoison::Of(const_cast<Bubble&>(timePoison)).alreadyGetHit;
+    const BubbleTimePoison* part = BubbleTimePoison::Find(timePoison);
+    return part && part->alreadyGetHit;
 }
 
 void Fall(BoardContext& board, Bubble& timePoison) { Leave(board, timePoison); }
