@@ -2,6 +2,10 @@
 
 #include "bubble/BubbleSkeleton.h"
 #include "bubble/BubbleTimePoison.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/GameDefine.h"
 
 namespace hexpop {
 
@@ -15,6 +19,14 @@ std::vector<InputObj> KindPartPrefab::PoolSetUps(engine::Scene& templates) {
         setUp.firstInstance = 2;
         return setUp;
     };
+    // The new colour of a ChangeBubble2 fades in over the old one on this.
+    InputObj colourChange;
+    colourChange.type = PoolItem::ChangeColorEffect;
+    engine::Object* fade = engine::Object::Create("ChangeColorEffect", &templates);
+    engine::Object* picture = engine::Object::Create("picture", &fade->transform());
+    picture->AddComponent<engine::SpriteRenderer>()->SetSortingLayerName(GameDefine::SL_DEFAULT);
+    colourChange.templateObject = fade;
+    colourChange.firstInstance = 2;
     InputObj timePoison;
     timePoison.type = PoolItem::TimePoisonAnim;
     timePoison.templateObject = BubbleTimePoison::CreateTemplate(&templates);
@@ -25,7 +37,7 @@ std::vector<InputObj> KindPartPrefab::PoolSetUps(engine::Scene& templates) {
                      SpitClips::kIdleBlink),
             skeleton(PoolItem::BubbleSplitRight, "BubbleSplitRight", "Animations/Kinds/spit_right", SpitClips::kIdleLook,
                      SpitClips::kIdleBlink),
-            timePoison};
+            colourChange, timePoison};
 }
 
 }  // namespace hexpop

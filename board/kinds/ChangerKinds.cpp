@@ -1,5 +1,6 @@
 #include "board/kinds/ChangerKinds.h"
 
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Vector.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/BubbleManager.h"
+#include "foundation/EnumNames.h"
 
 namespace hexpop::changer_kind {
 
@@ -81,6 +83,13 @@ std::optional<Vec2> GetFreeGrid(const BoardContext& board, Vec2 cell) {
         ring = std::move(next);
     }
     return std::nullopt;
+}
+
+std::string ChangeBubble2Sprite(BubbleColor colour) {
+    if (colour == BubbleColor::None) return "Sprites/Bubbles/bubble_change_bubble2";
+    std::string name(ToString(colour));
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return "Sprites/Bubbles/bubble_change_bubble2_" + name;
 }
 
 void PlacedMagnet(BoardContext&, Bubble& bubble, int, int) {

@@ -1,5 +1,7 @@
 #include "tools/artgen/MagicBubbleArt.h"
 
+#include <string>
+
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -81,6 +83,22 @@ Canvas MagicBubbleArt::ChangeBubble() {
     return WithShadow(art, {0, 3}, 4, kShadow);
 }
 
+Canvas MagicBubbleArt::ChangeBubbleIn(const BubbleColorArt& colour) {
+    Canvas art(kCellSize, kCellSize);
+    const Vector2 c = kCellCentre;
+    const float r = kBallRadius;
+    GlossyBall ball(c, r, colour.base);
+    ball.PaintBody(art);
+    for (float start : {-150.0f, 30.0f}) {
+        Shape arrow = CurvedArrow(c, 24, start, start + 110.0f, 7);
+        art.Fill(arrow.Grown(2.5f), Color{0.1f, 0.1f, 0.25f, 0.8f});
+        art.Fill(arrow, Color::White());
+    }
+    ball.PaintRim(art, 0.5f);
+    ball.PaintHighlights(art, 0.9f);
+    return WithShadow(art, {0, 3}, 4, kShadow);
+}
+
 Canvas MagicBubbleArt::CreateBubble() {
     Canvas art(kCellSize, kCellSize);
     const Vector2 c = kCellCentre;
@@ -143,6 +161,9 @@ Canvas MagicBubbleArt::StepBubble() {
 void MagicBubbleArt::Generate(SpriteOutput& out) {
     out.Add(CellSprite("bubble_artist", "Bubbles"), Artist());
     out.Add(CellSprite("bubble_change_bubble2", "Bubbles"), ChangeBubble());
+    for (const BubbleColorArt& colour : BubbleColors()) {
+        out.Add(CellSprite((std::string("bubble_change_bubble2_") + colour.name).c_str(), "Bubbles"), ChangeBubbleIn(colour));
+    }
     out.Add(CellSprite("bubble_create_bubble", "Bubbles"), CreateBubble());
     out.Add(CellSprite("bubble_random", "Bubbles"), Random());
     out.Add(CellSprite("bubble_step_bubble", "Bubbles"), StepBubble());
