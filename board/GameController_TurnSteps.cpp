@@ -96,6 +96,9 @@ std::span<const GameController::TurnEndStep> GameController::TurnEndSteps() {
                         g.onCollectRocketBuddy = false;
                         return 1.0f;
                     }},
+        // A rocket buddy's missile fires its group when it lands: the turn waits for it.
+        TurnEndStep{.name = "RocketBuddyMissilesLanded",
+                    .busy = [](const G& g) { return g.missilesInFlight > 0 || g.onEffectSimilar; }},
         TurnEndStep{.name = "TurnBasedKindsSettled",
                     .busy = [](const G& g) {
                         return g.onHandlePoisonBubble || g.onUpdateSplitBubble || g.onUpdateFrogBubble ||
