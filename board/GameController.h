@@ -276,6 +276,10 @@ public:
     // (the bot's report, tests).
     std::function<void(const char* step)> onTurnStep;
 
+    // Sound cues and burst effects of the board's objects go out through the links.
+    void PlaySound(TypeAudio audio) const;
+    void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
+
 private:
     friend class BoardContext;
     struct TurnEnd;
@@ -290,7 +294,6 @@ private:
     void LayOutCell(int r, int c);
     Grid<bool> NewMap() const;
     void TurnStep(const char* step) const;
-    void PlaySound(TypeAudio audio) const;
     void DropLoose(Vec2 cell, bool bottomUp, std::vector<Bubble*>* dropBatList);
     engine::Routine LandingResolution(Vec2 cell, BubbleData bulletData);
     engine::Routine FinishBoard(std::vector<Bubble*> toFree);
@@ -307,7 +310,6 @@ private:
     // A freed buddy leaves its cell before it reaches the goal: the last buddy clears the
     // board at once, and that clear must not free (and return) this buddy a second time.
     void VacateCell(Bubble& bubble);
-    void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
 
     // ---- the board's vocabulary for what the kinds do; each forwards to the kind's family
     // under board/kinds/ (GameController_KindHooks.cpp) -------------------------------------------

@@ -152,6 +152,8 @@ void GameController::DropLoose(Vec2 cell, bool bottomUp, std::vector<Bubble*>* d
         lowestRowInTurn = 999;
         SendBatsToNewCells(looseBats);
     }
+    // One falling whistle for the whole batch; each bubble's bounce on the floor follows.
+    if (count > 0) PlaySound(TypeAudio::Eff_ClearTop);
     dropBubblesCount = count;
     exclamationBubbleCount += count;
 }

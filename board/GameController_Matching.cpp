@@ -65,7 +65,11 @@ void GameController::CheckSimilarBubbles(Vec2 cell, const BubbleData& bubbleData
     // Three of a colour including the shot, or two around an empty cell; iced and gold
     // members never make up the minimum.
     const int n = size - ice - gold;
-    if (!forceSuccess && ((occupied && n <= 2) || (!occupied && n <= 1))) return;
+    if (!forceSuccess && ((occupied && n <= 2) || (!occupied && n <= 1))) {
+        // Too few to burst: the shot is heard landing, like any other miss.
+        if (playSound) PlaySound(TypeAudio::Eff_BubbleShootMiss);
+        return;
+    }
 
     if (forceSuccess || size >= 3 || (size == 2 && !occupied)) {
         shootSuccess = true;

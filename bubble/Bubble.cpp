@@ -18,6 +18,7 @@
 #include "foundation/BubbleManager.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameDefine.h"
+#include "presentation/NumberBadgePrefab.h"
 #include "presentation/PoolObj.h"
 
 namespace hexpop {
@@ -169,8 +170,11 @@ void Bubble::AddChildObject(PoolItem poolItem, Vector3 offset) {
             if (bubbleDoubleShield) bubbleDoubleShield->SetSortingLayerName(GameDefine::SL_DEFAULT);
             break;
         default:
-            // The number badges (NumberAddStep, NumberNegative3, NumberPositive3,
-            // NumberPlaster) get their text with the counter kinds.
+            // A number badge shows the bubble's counter; the counter kinds update it.
+            if (auto* number = child->GetComponentInChildren<engine::TextRenderer>()) {
+                textMeshValue = number;
+                SetTextMeshValue(NumberBadgePrefab::Text(poolItem, static_cast<int>(bData.valueBad)));
+            }
             break;
     }
 }
@@ -181,6 +185,7 @@ void Bubble::RemoveChildObject() {
     childObject = nullptr;
     childMeshRender = nullptr;
     bubbleDoubleShield = nullptr;
+    textMeshValue = nullptr;
     if (PoolObj::instance) PoolObj::instance->SetObj(child);
 }
 

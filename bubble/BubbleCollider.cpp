@@ -208,12 +208,12 @@ void BubbleCollider::SetActiveRigitbody(bool isActive) {
 }
 
 void BubbleCollider::PlayBounceSound() {
-    // The sound player plays Eff_BubbleBounce here once it lands.
+    if (gameCtr) gameCtr->PlaySound(TypeAudio::Eff_BubbleBounce);
 }
 
 void BubbleCollider::ShowFloorBurst() {
-    // The effect controller shows the burst of the bubble's kind and colour (with its
-    // 50-point popup) here once it lands.
+    // Score numbers are not shown, so the burst is the whole of it.
+    if (gameCtr && bubble) gameCtr->ShowEffect(bubble->type, bubble->bData.color, bubble->Pos());
 }
 
 void BubbleCollider::CurveLineReacts() {

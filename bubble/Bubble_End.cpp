@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
+#include "foundation/EnumNames.h"
 #include "presentation/PoolObj.h"
 
 namespace hexpop {
@@ -103,16 +104,17 @@ void Bubble::ReturnToPool() {
     }
 }
 
-void Bubble::ShowBurstEffect(BubbleType, BubbleColor) {
-    // The effect controller shows the burst of (kind, colour) here once it lands.
+void Bubble::ShowBurstEffect(BubbleType kind, BubbleColor colour) {
+    if (gameCtr) gameCtr->ShowEffect(kind, colour, Pos());
 }
 
 void Bubble::PlayBurstSound() {
-    // The sound player plays bData.typeAudio here once it lands.
+    if (gameCtr) gameCtr->PlaySound(bData.typeAudio);
 }
 
-void Bubble::PlaySound(const char*) {
-    // The sound player plays the named cue here once it lands.
+void Bubble::PlaySound(const char* cue) {
+    std::optional<TypeAudio> type = ParseTypeAudio(cue);
+    if (type && gameCtr) gameCtr->PlaySound(*type);
 }
 
 }  // namespace hexpop

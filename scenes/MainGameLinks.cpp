@@ -1,10 +1,13 @@
 #include "board/GameController.h"
+#include "bubble/Bubble.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/CameraController.h"
+#include "presentation/EffectController.h"
 #include "presentation/PoolObj.h"
+#include "presentation/SoundManager.h"
 #include "presentation/ThemeManager.h"
 #include "engine/physics/Collider2D.h"
 #include "shooter/Bullet.h"
@@ -16,6 +19,19 @@
 #include "ui/UITopController.h"
 
 namespace hexpop {
+
+// The board links no feature of the game connects yet, each with what will connect it.
+// Every other link is connected below; a test holds the two lists together.
+const std::map<std::string_view, std::string_view>& MainGameLinks::PendingLinks() {
+    static const std::map<std::string_view, std::string_view> pending = {
+        {"gameOver", "the in-game popups issue (the lose popup's switchboard)"},
+        {"playLoseAnimations", "the helper characters issue"},
+        {"refillBoosterBar", "the booster bar issue"},
+        {"levelHasTutorial", "the tutorials issue"},
+        {"levelSceneReady", "the scene loader issue (loading screen)"},
+    };
+    return pending;
+}
 
 void MainGameLinks::Connect(MainGameParts& parts) {
     GameController* board = parts.board;
@@ -54,13 +70,46 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         theme->SetupTheme(mode, level);
     };
 
+    // ---- sound and board effects ----------------------------------------------------------
+    // A level that failed to load shows why and plays nothing; it leaves the profile,
+    // where the sound settings live, untouched.
+    links.ensureSoundPlayer = [board] {
+        if (board->levelLoaded()) SoundManager::EnsureInstance();
+    };
+    links.playSound = [](TypeAudio cue) {
+        if (SoundManager::Instance) SoundManager::Instance->PlaySound(cue);
+    };
+    links.startLevelMusic = [] {
+        if (!SoundManager::Instance) return;
+        SoundManager::Instance->StopSound(TypeAudio::BG_Win);  // a replay from the win panel
+        SoundManager::Instance->PlayBgMusic();
+    };
+    links.stopMusic = [] {
+        if (SoundManager::Instance) SoundManager::Instance->StopBgMusic();
+    };
+    EffectController* effects = parts.effects;
+    links.showEffect = [effects](BubbleType kind, BubbleColor colour, engine::Vector2 at) {
+        effects->ShowEffect({kind, colour}, at);
+    };
+    links.showNoMatchEffect = [effects, board](Vec2 cell) {
+        if (Bubble* shot = board->At(cell)) effects->ShowEffectNoMatch(*shot);
+    };
+    top->playSound = links.playSound;
+
     // ---- top bar and the end of the level ---------------------------------------------
     links.updateTargetCount = [top](int remain) { top->UpdateTargetCount(remain); };
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
     links.collectBellCat = [top](engine::Object* flyer, engine::Vector3) { top->CollectTargetBellCat(flyer); };
     links.showLosePopup = [flow] { flow->ShowLose(); };
     top->clearAll = [board] { board->ClearAll(); };
-    top->gameWin = [flow] { flow->GameWin(); };
+    top->gameWin = [flow] {
+        if (SoundManager::Instance) {
+            SoundManager::Instance->StopBgMusic();
+            SoundManager::Instance->PlayBGWin();
+        }
+        flow->GameWin();
+    };
+    flow->playSound = links.playSound;
     top->addScore = [board](int value) { board->currentScore += value; };
     top->returnToPool = [](engine::Object* o) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);

@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <string_view>
+
 #include "shooter/LauncherPrefab.h"
 
 namespace engine {
@@ -9,6 +12,7 @@ class Object;
 namespace hexpop {
 
 class CameraController;
+class EffectController;
 class GameController;
 class MapMoverController;
 class ObjectInstanceManager;
@@ -29,6 +33,7 @@ struct MainGameParts {
     LauncherPrefab::Parts launcher;
     UITopController* top = nullptr;
     PlainLevelFlow* flow = nullptr;
+    EffectController* effects = nullptr;
 };
 
 // Connects the parts: what the board, the scroller, the top bar and the level flow ask
@@ -37,6 +42,8 @@ class MainGameLinks {
 public:
     MainGameLinks() = delete;
     static void Connect(MainGameParts& parts);
+    // Link name -> the feature that will connect it.
+    static const std::map<std::string_view, std::string_view>& PendingLinks();
 };
 
 }  // namespace hexpop

@@ -24,9 +24,11 @@
 #include "foundation/GameManager.h"
 #include "foundation/PlayerData.h"
 #include "presentation/CameraController.h"
+#include "presentation/NumberBadgePrefab.h"
 #include "presentation/PoolManager.h"
 #include "presentation/PoolObj.h"
 #include "presentation/ThemeManager.h"
+#include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
 #include "scenes/PersistentServices.h"
@@ -105,6 +107,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     pool->listInputObj = BubblePrefab::PoolSetUps(templates);
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     InputObj buddy;
     buddy.type = PoolItem::ColorBuddy;
     buddy.templateObject = ColorBuddy::CreateTemplate(&templates);
@@ -179,8 +182,12 @@ void BuildBoard(MainGameParts& parts, const SceneSettings& s) {
     if (LevelSourceOverride()) parts.board->levelSource = LevelSourceOverride();
     if (auto* pool = engine::Object::FindObjectOfType<PoolObj>(true)) pool->ItemParent = &parts.boardObject->transform();
 
+    // The ceiling the top row hangs from (its lower edge is the line).
     engine::SpriteRenderer* line = SpriteObject("LineTop", s.String("board.lineTopSprite", ""),
                                                 {5.5f, GameDefine::LINE_TOP_BASE, 0}, &parts.boardObject->transform());
+    line->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    line->SetSize(s.Vec2("board.lineTopSize", {11.8f, 0.4f}));
+    line->SetSortingOrder(2);
     parts.board->lineTop = &line->transform();
 }
 
@@ -286,6 +293,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     BuildFloor(parts, settings);
     BuildLauncher(parts, scene, settings);
     BuildInterface(parts, settings);
+    MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     AddAutoplay(parts);
 }

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/EnumNames.h"
 #include "foundation/BubbleManager.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameState.h"
@@ -241,6 +242,8 @@ engine::Routine Bullet::Flight(std::vector<Vector2> path, bool hasTarget, Vec2 c
             co_await engine::WaitFrame();
             if (timer >= segmentTime) break;
         }
+        // Every point between the launch and the landing is a wall the shot bounced off.
+        if (i + 2 < path.size()) PlaySound("Eff_BubbleBounce");
     }
     ActiveEffectBulletTrail(false);
     if (hasTarget) {
@@ -285,12 +288,13 @@ void Bullet::RefillBoosterBar(int) {
     // The booster bar takes its charge here once it lands.
 }
 
-void Bullet::PlaySound(const char*) {
-    // The sound player plays the named cue here once it lands.
+void Bullet::PlaySound(const char* cue) {
+    std::optional<TypeAudio> type = ParseTypeAudio(cue);
+    if (type && gameCtr) gameCtr->PlaySound(*type);
 }
 
-void Bullet::ShowBurstEffect(Vector2) {
-    // The effect controller shows the burst of (bulletData.type, colour) here once it lands.
+void Bullet::ShowBurstEffect(Vector2 where) {
+    if (gameCtr) gameCtr->ShowEffect(bulletData.type, bulletData.color, where);
 }
 
 // ---- the landing shake -------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/EnumNames.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
@@ -416,8 +417,9 @@ void GunController::PlayShootPose() {
     // The main character's shooting pose plays here once the characters land.
 }
 
-void GunController::PlaySound(const char*) {
-    // The sound player plays the named cue here once it lands.
+void GunController::PlaySound(const char* cue) {
+    std::optional<TypeAudio> type = ParseTypeAudio(cue);
+    if (type && gameCtr) gameCtr->PlaySound(*type);
 }
 
 void GunController::RemapReferences(const engine::CloneMap& map) {

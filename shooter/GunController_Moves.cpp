@@ -62,6 +62,7 @@ void GunController::UpdateMove(int value) {
 
 void GunController::EffectNumberShoot() {
     effNumberRunning = true;
+    PlaySound("Eff_UI5MoveLeft");
     countIE = StartCoroutine(BlinkNumber());
 }
 

@@ -13,9 +13,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "foundation/EnumNames.h"
+#include "presentation/BurstEffect.h"
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
+#include "shooter/ShotTrail.h"
 #include "shooter/SwapMotion.h"
 
 namespace hexpop {
@@ -38,6 +40,9 @@ std::string DotSprite(BubbleColor colour) {
 }
 
 constexpr float kDotImageScale = 0.2f;
+// The tray and the move plate (with its number) sit under a falling bubble (order 10),
+// which drops past them on its way to the floor.
+constexpr int kPlateOrder = 7;
 
 engine::SpriteRenderer* AddSprite(engine::Object& o, const char* path, const char* layer, int order) {
     auto* r = o.AddComponent<engine::SpriteRenderer>();
@@ -131,6 +136,12 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     ringRender->SetAlpha(0.0f);
     p.bullet->magicCircles.push_back(ringRender);
     for (auto& path : p.bullet->magicCirclesSpr) path = "Sprites/Launcher/landing_ring";
+    // The trail order is the bullet's own: Blue, Brown, Green, Pink, Purple, Red, Yellow, booster.
+    const char* trailTints[] = {"blue", "brown", "green", "pink", "purple", "red", "yellow", "booster"};
+    for (size_t i = 0; i < p.bullet->effectBulletTrail.size(); ++i) {
+        engine::Color tint = BurstEffect::TintOf(trailTints[i]);
+        p.bullet->effectBulletTrail[i] = &ShotTrail::Create(bulletObject->transform(), tint)->gameObject();
+    }
 
     engine::Object* previewObject = engine::Object::Create("Preview", &p.launcher->transform());
     previewObject->transform().SetLocalPosition({previewRest.x, previewRest.y, -0.1f});
@@ -139,7 +150,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     previewObject->transform().SetLocalScale(p.preload->scale);
     if (!layout.previewTraySprite.empty()) {
         AddPlate("PreviewTray", p.launcher->transform(), previewRest, layout.previewTraySprite, layout.previewTraySize,
-                 layout.previewTrayColor, 19);
+                 layout.previewTrayColor, kPlateOrder);
     }
 
     p.marker = engine::Object::Create("TargetGhost", scene);
@@ -153,11 +164,11 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     auto* text = p.counter->AddComponent<engine::TextRenderer>();
     text->SetFontSize(layout.counterFontSize);
     text->SetFont(engine::Fonts::kDefaultBold);
-    text->SetSortingOrder(30);
+    text->SetSortingOrder(kPlateOrder + 1);
     // The badge is the counter's child, so it pulses with the number.
     if (!layout.counterBadgeSprite.empty()) {
         AddPlate("MoveCounterBadge", p.counter->transform(), {}, layout.counterBadgeSprite, layout.counterBadgeSize,
-                 layout.counterBadgeColor, 29);
+                 layout.counterBadgeColor, kPlateOrder);
     }
 
     p.gun = p.launcher->AddComponent<GunController>();

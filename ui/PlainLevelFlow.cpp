@@ -71,6 +71,7 @@ void PlainLevelFlow::GameWin() {
     ended_ = true;
     won_ = true;
     if (resetGunForEndGame) resetGunForEndGame();
+    if (playSound) playSound(TypeAudio::Eff_UIPopupWin);
     const int current = Level();
     const int shotsLeft = std::max(0, GameDefine::NUMBER_SHOTS);
     const PlayerData::WinRecord record = PlayerData::RecordWin(current, shotsLeft);
@@ -95,6 +96,7 @@ void PlainLevelFlow::ShowError(const std::string& reason) {
 }
 
 void PlainLevelFlow::Retry() {
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
     // Playing a lost level again gives it up.
     TakeLife();
     if (loadScene) loadScene(GameManager::SCENE_MAINSCENE);
@@ -103,6 +105,7 @@ void PlainLevelFlow::Retry() {
 void PlainLevelFlow::Next() {
     const int current = Level();
     if (!NextLevelExists(current)) return;
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
     PlayerData::SetCurrentLevel(std::min(current + 1, GameDefine::MAX_LEVEL));
     if (loadScene) loadScene(GameManager::SCENE_MAINSCENE);
 }

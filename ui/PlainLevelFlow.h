@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "presentation/TypeAudio.h"
 
 namespace hexpop {
 
@@ -28,6 +29,7 @@ public:
     // Why the level cannot be played (empty when it can), and what hides the board then.
     std::function<std::string()> levelError;
     std::function<void()> hideLevel;
+    std::function<void(TypeAudio)> playSound;
     // The level this scene was built for: the one a win credits, whatever the profile's
     // current level says by then.
     std::function<int()> levelPlayed;

@@ -55,6 +55,7 @@ void BoardContext::CheckSpaceAndGrow() {
     board_.CheckExtendGrid();
 }
 engine::Transform& BoardContext::BoardRoot() { return board_.BoardRoot(); }
+engine::LifeWatch BoardContext::Life() const { return board_.Watch(); }
 void BoardContext::AddExclamation(int bubbles) { board_.exclamationBubbleCount += bubbles; }
 
 void BoardContext::StarRoutineStarted() { ++board_.onHandleStarBubble; }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "foundation/BubbleData.h"
@@ -62,6 +63,8 @@ public:
     // After bubbles were added: the scroll the board still needs, and room below.
     void CheckSpaceAndGrow();
     engine::Transform& BoardRoot();
+    // Outlives nothing: a callback held elsewhere checks it before it reaches the board.
+    engine::LifeWatch Life() const;
     void AddExclamation(int bubbles);
     // The turn end waits while any of these runs.
     void StarRoutineStarted();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/GameController.h"
+#include "board/ObjectInstanceManager.h"
 #include "board/kinds/BoardContext.h"
 #include "bubble/Bubble.h"
 #include "bubble/MathUtils.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/GameDefine.h"
+#include "presentation/EffectController.h"
 #include "presentation/PoolObj.h"
 
 namespace hexpop::rocket_buddy_kind {
@@ -48,12 +50,15 @@ void Explode(engine::Object* missile) {
 
 // The marker and the borders go, the missile explodes; on arrival at a target still on
 // the board its group is fired. Runs once, whether the missile arrived or was given up.
+// A missile given up on has flown out: the flight took the missile and the marker back.
 void Finish(BoardContext& board, Aim& aim, bool arrived) {
     if (aim.over) return;
     aim.over = true;
     board.MissileLanded();
-    Explode(aim.missile);
-    if (aim.marker && PoolObj::instance) PoolObj::instance->SetObj(aim.marker);
+    if (arrived) {
+        Explode(aim.missile);
+        if (aim.marker) EffectController::SetObj(aim.marker);
+    }
     aim.marker = nullptr;
     for (Bubble* b : aim.group) {
         if (StillThere(board, b)) b->RemoveRotateBorders();
@@ -87,8 +92,8 @@ engine::Routine ShowMarker(BoardContext board, std::shared_ptr<Aim> aim, Bubble*
     }
 }
 
-// The missile's arc, in the board's local space; a target that empties on the way is
-// still flown to, and the missile only explodes there.
+// Without the effects service (a board on its own): the missile's arc, in the board's
+// local space; a target that empties on the way is still flown to, and it only explodes there.
 engine::Routine Fly(BoardContext board, std::shared_ptr<Aim> aim, Vector3 start, Vector3 end) {
     float delay = 0.0f;
     if (aim->missile) {
@@ -179,7 +184,8 @@ void CollectRocketBuddy(BoardContext& board, Bubble& buddy) {
         t.SetLocalRotation(0.0f);
     }
     Vector3 end{start.x < 5.5f ? 14.5f : -3.5f, start.y + 8.0f, 0.0f};  // no target: it flies out
-    if (Bubble* target = GetRandomFlyTargetBubble(board, buddy.LocalPos(), 1)) {
+    Bubble* aimedAt = GetRandomFlyTargetBubble(board, buddy.LocalPos(), 1);
+    if (Bubble* target = aimedAt) {
         aim->hasTarget = true;
         aim->cell = Vec2(target->row, target->col);
         aim->record = target->bData;
@@ -189,7 +195,16 @@ void CollectRocketBuddy(BoardContext& board, Bubble& buddy) {
         end = {target->LocalPos(), 0.0f};
         board.StartRoutine(ShowMarker(board, aim, target));
     }
-    board.StartRoutine(Fly(board, aim, start, end));
+    ObjectInstanceManager* registry = ObjectInstanceManager::Get();
+    EffectController* effects = registry ? registry->effectController : nullptr;
+    if (effects && aim->missile) {
+        const engine::LifeWatch boardLife = board.Life();
+        effects->FlyPlaneToTarget(aim->missile, &buddy.transform(), aimedAt, [board, aim, boardLife]() mutable {
+            if (boardLife.lock()) Finish(board, *aim, true);
+        }, aim->marker);
+    } else {
+        board.StartRoutine(Fly(board, aim, start, end));
+    }
     board.StartRoutine(GiveUp(board, aim));
 
     // The buddy itself is freed like any buddy.

@@ -9,7 +9,7 @@ namespace hexpop::rocket_buddy_kind {
 
 inline constexpr float kMarkerDelay = 0.5f;     // the target marker shows this long after the launch
 inline constexpr float kMissileSpeed = 9.0f;     // units per second along its arc
-inline constexpr float kLongestFlight = 4.0f;    // a missile that never arrives is given up after this
+inline constexpr float kLongestFlight = 8.0f;    // a missile that flew out instead is given up after this
 
 // The missile's target: a bubble on screen of a colour kind, preferably of a buddy's
 // colour and at least 3 units to the side of `from`; none when no colour bubble is on

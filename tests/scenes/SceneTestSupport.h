@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/GameController.h"
+#include "engine/audio/AudioSystem.h"
 #include "bubble/Bubble.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -65,6 +66,8 @@ struct MainGameScene {
     foundationtest::FreshGame fresh;
 
     MainGameScene() {
+        // Headless, as in --headless: clips keep their timing without a sound device.
+        engine::AudioSystem::SetDeviceAllowed(false);
         engine::Input::Reset();
         engine::EventSystem::Reset();
         hexpop::RegisterGameScenes();

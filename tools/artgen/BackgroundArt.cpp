@@ -167,6 +167,20 @@ Canvas BackgroundArt::Wall() {
     return art;
 }
 
+Canvas BackgroundArt::Ceiling() {
+    // The bar the board hangs from: the walls' colours laid sideways with a gold band,
+    // stretched between its rounded ends.
+    constexpr float w = 256, h = 40;
+    Canvas art(static_cast<int>(w), static_cast<int>(h));
+    art.Fill(Shape::RoundedRect({0, 0, w, h}, 12),
+             Paint::Linear({0, 0}, {0, h}, Gradient{{0.0f, Rgb(0x8C70F0)}, {0.45f, Rgb(0x6A4FD0)}, {1.0f, Rgb(0x2A1870)}}));
+    art.Fill(Shape::RoundedRect({10, 4, w - 10, 8}, 2), Color{1, 1, 1, 0.35f});
+    // Only lengthwise detail: the bar is stretched sideways.
+    art.Fill(Shape::RoundedRect({10, h * 0.55f, w - 10, h * 0.55f + 5}, 2), Rgb(0xE09000));
+    art.Fill(Shape::RoundedRect({10, h - 7, w - 10, h - 4}, 1), Color{0, 0, 0, 0.3f});
+    return art;
+}
+
 void BackgroundArt::Generate(SpriteOutput& out) {
     struct Named {
         Theme theme;
@@ -187,6 +201,10 @@ void BackgroundArt::Generate(SpriteOutput& out) {
     SpriteInfo right = CellSprite("wall_right", "Board");
     right.pivotX = 0.0f;
     out.Add(right, wall.FlippedX());
+    SpriteInfo ceiling = CellSprite("ceiling", "Board");
+    ceiling.pivotY = 0.0f;  // its lower edge is the line the top row hangs from
+    ceiling.border = SpriteInfo::Border{20, 0, 20, 0};
+    out.Add(ceiling, Ceiling());
 }
 
 }  // namespace artgen

@@ -14,6 +14,7 @@ public:
 
     static Canvas Background(Theme theme);
     static Canvas Wall();
+    static Canvas Ceiling();
     static void Generate(SpriteOutput& out);
 };
 

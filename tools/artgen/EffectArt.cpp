@@ -26,9 +26,33 @@ Canvas EffectArt::Glow() {
     return art;
 }
 
+Canvas EffectArt::NoMatch() {
+    // A shot that matched nothing: a red ring crossed out, readable over any colour.
+    Canvas art(kParticleSize, kParticleSize);
+    const Vector2 c = kParticleCentre;
+    const Color dark{0.35f, 0.02f, 0.02f, 0.9f};
+    const Color red{1.0f, 0.22f, 0.18f, 1.0f};
+    art.Fill(Shape::Ring(c, 27, 8), dark);
+    art.Fill(Shape::Segment({17, 17}, {47, 47}, 10), dark);
+    art.Fill(Shape::Segment({47, 17}, {17, 47}, 10), dark);
+    art.Fill(Shape::Ring(c, 27, 5), red);
+    art.Fill(Shape::Segment({18, 18}, {46, 46}, 6), red);
+    art.Fill(Shape::Segment({46, 18}, {18, 46}, 6), red);
+    return art;
+}
+
+Canvas EffectArt::Shade() {
+    // The board's darkening: a plain white square, tinted and stretched over the view.
+    Canvas art(kParticleSize, kParticleSize);
+    art.Fill(Shape::RoundedRect(Rect{0, 0, kParticleSize, kParticleSize}, 0), Color::White());
+    return art;
+}
+
 void EffectArt::Generate(SpriteOutput& out) {
     out.Add(CellSprite("particle_spark", "Effects"), Spark());
     out.Add(CellSprite("particle_glow", "Effects"), Glow());
+    out.Add(CellSprite("no_match", "Effects"), NoMatch());
+    out.Add(CellSprite("shade", "Effects"), Shade());
 }
 
 }  // namespace artgen

@@ -8,6 +8,8 @@ class EffectArt {
 public:
     static Canvas Spark();
     static Canvas Glow();
+    static Canvas NoMatch();
+    static Canvas Shade();
     static void Generate(SpriteOutput& out);
 };
 

@@ -1,31 +1,12 @@
 #include "tools/soundgen/Cues.h"
 
-#include "engine/audio/synth/OnePoleFilter.h"
 #include "tools/soundgen/Layers.h"
 
 namespace soundgen {
 
-using engine::synth::OnePoleFilter;
-
 namespace {
 
 constexpr float kEffectPeak = 0.8f;
-
-Voice Blip(Waveform wave, float fromHz, float toHz, float seconds, float gain) {
-    Voice v;
-    v.waveform = wave;
-    v.startHz = fromHz;
-    v.endHz = toHz;
-    v.holdSeconds = seconds;
-    v.envelope = Envelope::Percussive(0.003f, seconds);
-    v.gain = gain;
-    return v;
-}
-
-void LowPass(SampleBuffer& sound, float hz) {
-    OnePoleFilter filter(OnePoleFilter::Kind::LowPass, hz, sound.SampleRate());
-    for (size_t i = 0; i < sound.Size(); ++i) sound[i] = filter.Process(sound[i]);
-}
 
 }  // namespace
 
@@ -239,10 +220,10 @@ void Cues::Generate(SoundOutput& out) {
     out.Add({"fall", false, {"Eff_ClearTop"}}, Fall());
     out.Add({"win", false, {"Eff_UIPopupWin", "Eff_EndGameWin"}}, Win());
     out.Add({"lose", false, {"Eff_UIPopupLose"}}, Lose());
-    out.Add({"star", false, {"Eff_UIStar", "Eff_UIStarHit", "Eff_UIStar_1", "Eff_UIStar_2", "Eff_UIStar_3"}}, Star());
-    out.Add({"coin", false, {}}, Coin());
+    out.Add({"star", false, {"Eff_UIStar", "Eff_UIStarHit", "Eff_UIStar_1", "Eff_UIStar_2", "Eff_UIStar_3", "Eff_UIMapUnlockLevel"}}, Star());
+    out.Add({"coin", false, {"Eff_OpenGift", "Eff_OpenChest"}}, Coin());
     out.Add({"swap", false, {"Eff_BubbleSwap"}}, Swap());
-    out.Add({"popup_open", false, {"Eff_UIPopupOpen", "Eff_UIPopupOpen_2", "Eff_UIOpenClosePopup"}}, PopupOpen());
+    out.Add({"popup_open", false, {"Eff_UIPopupOpen", "Eff_UIPopupOpen_2", "Eff_UIOpenClosePopup", "Eff_UIStartGame"}}, PopupOpen());
     out.Add({"popup_close", false, {"Eff_UIPopupClose", "Eff_UIPopupClose_2"}}, PopupClose());
     out.Add({"ice_break", false, {"Eff_IceBreak"}}, IceBreak());
     out.Add({"iron_break", false, {"Eff_IronBreak"}}, IronBreak());

@@ -4,11 +4,13 @@
 
 #include "engine/audio/synth/Biquad.h"
 #include "engine/audio/synth/NoiseSource.h"
+#include "engine/audio/synth/OnePoleFilter.h"
 
 namespace soundgen {
 
 using engine::synth::Biquad;
 using engine::synth::NoiseSource;
+using engine::synth::OnePoleFilter;
 
 SampleBuffer NoiseBurst::Render() const {
     SampleBuffer out = SampleBuffer::OfSeconds(seconds);
@@ -51,6 +53,22 @@ SampleBuffer Arpeggio(std::initializer_list<float> midiNotes, float step, Voice 
         at += step;
     }
     return out;
+}
+
+Voice Blip(Waveform wave, float fromHz, float toHz, float seconds, float gain) {
+    Voice v;
+    v.waveform = wave;
+    v.startHz = fromHz;
+    v.endHz = toHz;
+    v.holdSeconds = seconds;
+    v.envelope = Envelope::Percussive(0.003f, seconds);
+    v.gain = gain;
+    return v;
+}
+
+void LowPass(SampleBuffer& sound, float hz) {
+    OnePoleFilter filter(OnePoleFilter::Kind::LowPass, hz, sound.SampleRate());
+    for (size_t i = 0; i < sound.Size(); ++i) sound[i] = filter.Process(sound[i]);
 }
 
 void Finish(SampleBuffer& sound, float peak) {

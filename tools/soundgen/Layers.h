@@ -32,6 +32,12 @@ SampleBuffer Bell(float hz, float seconds, float gain, float brightness = 1.0f);
 // Notes one after another, `step` seconds apart.
 SampleBuffer Arpeggio(std::initializer_list<float> midiNotes, float step, Voice voice);
 
+// A single percussive note gliding from fromHz to toHz.
+Voice Blip(Waveform wave, float fromHz, float toHz, float seconds, float gain);
+
+// A gentle one-pole low-pass over the whole clip.
+void LowPass(SampleBuffer& sound, float hz);
+
 // Makes a clip end without a click and sets its peak level.
 void Finish(SampleBuffer& sound, float peak);
 

@@ -25,7 +25,7 @@ constexpr std::array<int, 32> kMelody{76, 79, 84, 79, 76, 74, 76, kRest,  //
                                       77, 81, 84, 81, 77, 76, 77, 81,     //
                                       79, 83, 86, 83, 79, 81, 83, kRest};
 
-void LowPass(SampleBuffer& sound, float hz) {
+void LoopLowPass(SampleBuffer& sound, float hz) {
     OnePoleFilter filter(OnePoleFilter::Kind::LowPass, hz, sound.SampleRate());
     // Two laps so the filter's state at the start matches the end of the loop.
     for (int lap = 0; lap < 2; ++lap)
@@ -122,7 +122,7 @@ SampleBuffer Music::Loop() {
             }
         }
     }
-    LowPass(pad, 1200);
+    LoopLowPass(pad, 1200);
 
     // Melody: a plucky lead with a dotted-eighth echo.
     SampleBuffer melody = SampleBuffer::OfSeconds(loop.Seconds());
@@ -141,7 +141,7 @@ SampleBuffer Music::Loop() {
         v.startHz = v.endHz = v.startHz * 0.5f;
         melody.MixWrapped(v.Render(), static_cast<float>(i) * kEighth, 0.18f);
     }
-    LowPass(melody, 3500);
+    LoopLowPass(melody, 3500);
     LoopEcho(melody, kEighth * 1.5f, 0.28f);
 
     loop.MixWrapped(drums, 0.0f);
@@ -152,6 +152,6 @@ SampleBuffer Music::Loop() {
     return loop;
 }
 
-void Music::Generate(SoundOutput& out) { out.Add({"music_loop", true, {"BG_Music", "BG_Home", "BG_SelectLevel"}}, Loop()); }
+void Music::Generate(SoundOutput& out) { out.Add({"music_loop", true, {"BG_Music", "BG_Home", "BG_SelectLevel"}, kMusicVolume}, Loop()); }
 
 }  // namespace soundgen

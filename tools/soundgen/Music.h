@@ -10,6 +10,8 @@ class Music {
 public:
     static constexpr float kBeatsPerMinute = 120.0f;
     static constexpr int kBars = 4;
+    // Music sits under the effects, so a burst over the tune does not clip.
+    static constexpr float kMusicVolume = 0.4f;
 
     static engine::synth::SampleBuffer Loop();
     static void Generate(SoundOutput& out);

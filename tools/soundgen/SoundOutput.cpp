@@ -43,6 +43,7 @@ bool SoundOutput::WriteManifest() const {
         // Milliseconds, rounded, keep the file free of float noise.
         s["seconds"] = std::round(e.seconds * 1000.0) / 1000.0;
         s["loop"] = e.info.loop;
+        s["volume"] = e.info.volume;
         s["cues"] = e.info.cues;
         sounds.push_back(std::move(s));
     }

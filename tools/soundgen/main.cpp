@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tools/soundgen/BoardCues.h"
 #include "tools/soundgen/Cues.h"
 #include "tools/soundgen/Music.h"
 #include "tools/soundgen/SoundOutput.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
     soundgen::SoundOutput out(root);
     soundgen::Cues::Generate(out);
+    soundgen::BoardCues::Generate(out);
     soundgen::Music::Generate(out);
     bool ok = !out.Failed() && out.WriteManifest();
     engine::Log::Info("soundgen: " + std::to_string(out.Count()) + " sounds written to " + (root / "Sounds").string());
