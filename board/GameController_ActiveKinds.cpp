@@ -8,6 +8,7 @@
 #include "board/kinds/RocketBuddyKind.h"
 #include "board/kinds/StarKind.h"
 #include "bubble/Bubble.h"
+#include "presentation/PoolObj.h"
 
 namespace hexpop {
 
@@ -29,8 +30,16 @@ void GameController::CollectRocketBuddy(Bubble* bubble) {
     rocket_buddy_kind::CollectRocketBuddy(board, *bubble);
 }
 
+// A bursting cat: collected (unless it already was as it left its cell), then it leaves.
 void GameController::CollectBellCat(Bubble* bubble) {
-    if (bubble) CollectBellCat(*bubble);
+    if (!bubble) return;
+    CollectBellCat(*bubble);
+    VacateCell(*bubble);
+    if (PoolObj::instance) {
+        PoolObj::instance->SetBubble(bubble);
+    } else {
+        bubble->SetActive(false);
+    }
 }
 
 void GameController::AddTwoRandomBubbles() {

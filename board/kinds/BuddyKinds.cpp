@@ -6,7 +6,6 @@
 #include "bubble/BubbleBellCat.h"
 #include "bubble/ColorBuddy.h"
 #include "engine/core/Transform.h"
-#include "presentation/PoolObj.h"
 #include "engine/core/Object.h"
 
 namespace hexpop::buddy_kind {
@@ -48,7 +47,7 @@ void BurstBellCat(Bubble& bubble) {
 }
 
 void CollectBellCat(BoardContext& board, Bubble& bellCat) {
-    if (bellCat.collected || board.At(bellCat.row, bellCat.col) != &bellCat) return;
+    if (bellCat.collected) return;
     bellCat.collected = true;
     engine::Object* flyer = bellCat.animObject;
     if (flyer) {
@@ -59,10 +58,7 @@ void CollectBellCat(BoardContext& board, Bubble& bellCat) {
         bellCat.kindPart = nullptr;
     }
     // Without its picture the cat still counts, or the goal could never be reached.
-    const engine::Vector3 from = bellCat.transform().position();
-    board.Vacate(bellCat);
-    board.SendToGoal(flyer, from, true);
-    if (PoolObj* pool = board.Pool()) pool->SetBubble(&bellCat);
+    board.SendToGoal(flyer, bellCat.transform().position(), true);
     board.PlaySound(TypeAudio::Eff_BuddyRescue);
 }
 

@@ -18,7 +18,8 @@ void BurstBellCat(Bubble&);
 void IceBuddyShellBreaks(BoardContext&, Bubble&);
 BreakResult IceBuddyBreaksInto(BoardContext&, const Bubble&);
 
-// The cat is collected once when it leaves the board: its picture flies to the goal.
+// The cat is collected once, when it leaves the board or bursts, whichever comes first:
+// its picture flies to the goal. Ending the bubble is left to whoever removes or bursts it.
 void CollectBellCat(BoardContext&, Bubble& bellCat);
 void StartCollectAnimation(Bubble& buddy);
 // The picture that flies to the goal for a freed ice buddy.

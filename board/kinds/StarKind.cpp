@@ -53,6 +53,12 @@ void LaunchBee(BoardContext& board, Vector2 from, Vector2 to, float flight) {
     pool->SetObj(bee, flight);
 }
 
+// The bee's arrival belongs to the board, so a bee never outlives the level.
+engine::Routine BeeFlight(BoardContext board, Vec2 cell, float flight) {
+    co_await engine::WaitRealSeconds(flight);
+    BeeArrives(board, cell);
+}
+
 engine::Routine StartHandleStarBubbleV2(BoardContext board, Vec2 starCell, Vector2 start,
                                         std::vector<BeeTarget> targets) {
     board.StarRoutineStarted();
@@ -61,15 +67,11 @@ engine::Routine StartHandleStarBubbleV2(BoardContext board, Vec2 starCell, Vecto
     float lastDistance = 0.0f;
     float lastFlight = 0.0f;
     for (const BeeTarget& target : targets) {
-        if (!board.At(target.cell.R, target.cell.C)) continue;
+            if (!board.At(target.cell.R, target.cell.C)) continue;
         const float d = Vector2::Distance(start, target.to);
         lastFlight = BeeFlightTime(d);
         LaunchBee(board, start, target.to, lastFlight);
-        // The bee's arrival belongs to the board, so a bee never outlives the level.
-        board.StartRoutine([](BoardContext b, Vec2 cell, float flight) -> engine::Routine {
-            co_await engine::WaitRealSeconds(flight);
-            BeeArrives(b, cell);
-        }(board, target.cell, lastFlight));
+        board.StartRoutine(BeeFlight(board, target.cell, lastFlight));
         float gap = kSameDistanceGap;
         if (std::fabs(d - lastDistance) > 1.0f) {
             gap = engine::Random::Range(kMinGap, kMaxGap);
