@@ -69,6 +69,8 @@ std::vector<InputObj> SpecialPrefabs::PoolSetUps(engine::Scene& templates) {
         SetUp(PoolItem::TargetRocket, TargetRocket::CreateTemplate(&templates), 1),
         SetUp(PoolItem::RotateBorder, Flyer(templates, "RotateBorder", "Sprites/Effects/rotate_border", 1.1f, Motion::Spin, 1.5f, 25), 8),
         SetUp(PoolItem::RocketExplosion, Flyer(templates, "RocketExplosion", "Sprites/Effects/rocket_explosion", 1.6f, Motion::Pop, 0.45f, 45), 1),
+        // A glint that circles the magnet bubble's magnet.
+        SetUp(PoolItem::Magnet, Flyer(templates, "Magnet", "Sprites/Effects/particle_spark", 0.3f, Motion::Spin, 2.5f, 15), 2),
         SetUp(PoolItem::UfoEffect, Flyer(templates, "UfoEffect", "Sprites/Effects/ufo", 1.2f, Motion::Bob, 0.12f, 40), 2),
     };
 }
