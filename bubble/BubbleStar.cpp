@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bubble/IdleDice.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -34,15 +35,15 @@ void BubbleStar::InitSkinData(BubbleColor colour) {
 }
 
 engine::Routine BubbleStar::Idle(bool firstWait) {
-    if (firstWait) co_await engine::WaitSeconds(engine::Random::Range(0.5f, 1.0f));
+    if (firstWait) co_await engine::WaitSeconds(IdleDice::Range(0.5f, 1.0f));
     if (!body) co_return;
     for (;;) {
         // Breathes for two to five seconds.
-        const int seconds = engine::Random::Range(2, 6);
+        const int seconds = IdleDice::Range(2, 6);
         engine::Tweens::Scale(*body, 1.06f, kBreath * 0.5f)->SetLoops(seconds, engine::LoopType::Yoyo)
             ->SetEase(engine::Ease::InOutSine);
         co_await engine::WaitSeconds(static_cast<float>(seconds) * kBreath * 0.5f);
-        if (engine::Random::Range(0, 2) == 0) {
+        if (IdleDice::Range(0, 2) == 0) {
             engine::Tweens::LocalRotate(*body, 12.0f, kWiggle)->SetLoops(4, engine::LoopType::Yoyo)
                 ->SetEase(engine::Ease::InOutSine);
             co_await engine::WaitSeconds(4 * kWiggle);

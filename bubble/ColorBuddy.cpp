@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bubble/IdleDice.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -56,7 +57,7 @@ void ColorBuddy::OnDisable() {
 }
 
 engine::Routine ColorBuddy::Idle() {
-    co_await engine::WaitSeconds(engine::Random::Range(0.5f, 1.0f));
+    co_await engine::WaitSeconds(IdleDice::Range(0.5f, 1.0f));
     const bool rocket = kind_ == BubbleType::RocketBuddy;
     while (state_ == BuddyState::Idle && skin) {
         engine::Transform& t = skin->transform();
@@ -65,7 +66,7 @@ engine::Routine ColorBuddy::Idle() {
         engine::Tweens::ScaleY(t, 1.06f, kBreath * 0.5f)->SetLoops(2 * breaths, engine::LoopType::Yoyo)
             ->SetEase(engine::Ease::InOutSine);
         co_await engine::WaitSeconds(breaths * kBreath);
-        if (engine::Random::Range(0, 2) == 0) {
+        if (IdleDice::Range(0, 2) == 0) {
             engine::Tweens::LocalRotate(t, 10.0f, kWiggle)->SetLoops(6, engine::LoopType::Yoyo)
                 ->SetEase(engine::Ease::InOutSine);
             co_await engine::WaitSeconds(6 * kWiggle);
