@@ -137,17 +137,41 @@ TEST_F(ActiveSpecialsSceneTest, ArrowsTurnTheirCrossbowAtTheTurnEndButNotUnderIc
     EXPECT_EQ(iced->type, BubbleType::ArrowLeftTop);
 }
 
-TEST_F(ActiveSpecialsSceneTest, LeavingTheLevelWhileBeesFlyCallsIntoNothingThatIsGone) {
-    scene.Load("star_bees");
-    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
-    auto aim = Finger::AimFor({1, 0});
-    ASSERT_TRUE(aim);
-    finger.ShootAt(aim->touch);
-    ASSERT_GE(MainGameScene::RunUntil([] { return FlyingOverTheBoard<hexpop::EffectMotion>() > 0; }, 200), 0);
-    scene.Load("three_match");
-    MainGameScene::RunUntil([] { return false; }, 120);
-    EXPECT_TRUE(Board());
-    EXPECT_EQ(Board()->onHandleStarBubble, 0);
+TEST(ActiveSpecialsLeaving, LeavingTheLevelMidEffectCallsIntoNothingThatIsGone) {
+    using T = ActiveSpecialsSceneTest;
+    // Each level is left a few frames after its special went off (bees, the arrow's shot,
+    // the missile in the air); run under the address sanitizer this shows any callback
+    // that outlives what it touches.
+    using Busy = bool (*)();
+    const struct {
+        const char* fixture;
+        Vec2 cell;
+        Busy inEffect;
+    } cases[] = {
+        {"star_bees", {1, 0}, [] { return T::FlyingOverTheBoard<hexpop::EffectMotion>() > 0; }},
+        {"arrow_shot", {1, 3}, [] { return T::Board()->onUpdateArrowBubble; }},
+        {"win_rocket_buddy", {0, 2}, [] { return T::Board()->missilesInFlight > 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        MainGameScene scene;
+        Finger finger;
+        scene.Load(c.fixture);
+        ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+        auto aim = Finger::AimFor(c.cell);
+        ASSERT_TRUE(aim);
+        finger.ShootAt(aim->touch);
+        ASSERT_GE(MainGameScene::RunUntil(c.inEffect, 300), 0);
+        MainGameScene::RunUntil([] { return false; }, 5);
+        scene.Load("three_match");
+        MainGameScene::RunUntil([] { return false; }, 150);
+        // The next level starts with a launcher that takes aim, not the old turn's wait.
+        EXPECT_GE(MainGameScene::RunUntil(Finger::LauncherReady, 300), 0);
+        ASSERT_TRUE(T::Board());
+        EXPECT_EQ(T::Board()->onHandleStarBubble, 0);
+        EXPECT_EQ(T::Board()->missilesInFlight, 0);
+        EXPECT_FALSE(T::Board()->onUpdateArrowBubble);
+    }
 }
 
 }  // namespace
