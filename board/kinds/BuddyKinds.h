@@ -2,6 +2,7 @@
 // The buddies the player frees: Buddy, RocketBuddy, BellCat and the IceBuddy locked in
 // its shell.
 #include "board/kinds/KindRow.h"
+#include "board/kinds/NeighbourReactions.h"
 
 namespace engine {
 class Object;
@@ -29,7 +30,8 @@ inline constexpr BubbleKindRow kRocketBuddy{.type = BubbleType::RocketBuddy, .na
                                             .colour = true, .countsForGoal = true, .freedAtBoardEnd = true};
 inline constexpr BubbleKindRow kBellCat{.type = BubbleType::BellCat, .name = "BellCat", .rainbowTarget = true,
                                         .countsForGoal = true, .freedAtBoardEnd = true,
-                                        .leaving = BellCatLeaving};
+                                        .leaving = BellCatLeaving,
+                                        .neighbourHit = neighbour_reaction::BreaksWithShot};
 inline constexpr BubbleKindRow kIceBuddy{.type = BubbleType::IceBuddy, .name = "IceBuddy",
                                          .breaksToBubble = true, .countsForGoal = true,
                                          .switchedFrom = IceBuddyShellBreaks, .breaksInto = IceBuddyBreaksInto,

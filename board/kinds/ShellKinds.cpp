@@ -63,13 +63,4 @@ void PlayRandomBreak(Bubble&) {
     // Filled by the Random kind: its BubbleRandom object plays "Active" at double speed.
 }
 
-void HandleBubbleCloud(BoardContext&, const std::vector<Bubble*>&) {
-    // Filled by Cloud: the clouds turned by the shot colour their neighbours.
-}
-
-BubbleColor CloudColor(BoardContext& board) {
-    // Filled by Cloud: until then a random colour of the catalogue.
-    return board.Catalogue() ? board.Catalogue()->GetRandomColor() : BubbleColor::Blue;
-}
-
 }  // namespace hexpop::shell_kind

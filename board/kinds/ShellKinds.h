@@ -3,6 +3,7 @@
 // two-layer TwoColor and DoubleNormal, and the Cloud.
 #include <vector>
 
+#include "board/kinds/CloudKind.h"
 #include "board/kinds/KindRow.h"
 
 namespace hexpop::shell_kind {
@@ -21,10 +22,6 @@ void BurstDoubleNormal(Bubble&);
 
 // Its BubbleRandom object plays "Active" at double speed.
 void PlayRandomBreak(Bubble&);
-// The clouds turned by the shot colour their neighbours.
-void HandleBubbleCloud(BoardContext&, const std::vector<Bubble*>& clouds);
-// The colour a cloud broken by a burst turns into.
-BubbleColor CloudColor(BoardContext&);
 
 inline constexpr BubbleKindRow kIce{.type = BubbleType::Ice, .name = "Ice", .rainbowTarget = true,
                                     .breaksToBubble = true, .lockedBySwitch = true,
@@ -41,6 +38,7 @@ inline constexpr BubbleKindRow kTwoColor{.type = BubbleType::TwoColor, .name = "
 inline constexpr BubbleKindRow kDoubleNormal{.type = BubbleType::DoubleNormal, .name = "DoubleNormal",
                                              .colour = true, .normalColour = true, .placed = PlacedDoubleNormal,
                                              .switchedFrom = DoubleShieldBreaks, .burst = BurstDoubleNormal};
-inline constexpr BubbleKindRow kCloud{.type = BubbleType::Cloud, .name = "Cloud", .switchedFrom = CloudLifts};
+inline constexpr BubbleKindRow kCloud{.type = BubbleType::Cloud, .name = "Cloud", .switchedFrom = CloudLifts,
+                                      .neighbourHit = cloud_kind::ShotBeside};
 
 }  // namespace hexpop::shell_kind
