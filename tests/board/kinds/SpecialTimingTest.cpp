@@ -57,20 +57,29 @@ struct Played {
     double freeAt = -1.0;     // when the turn had ended
 };
 
-Played Play(const Timing& t) {
-    const nlohmann::json fixture = Fixture(t.fixture);
-    boardtest::BoardScene scene;
+void BuildFixture(boardtest::BoardScene& scene, const nlohmann::json& fixture, const std::string& name) {
     const std::string levelText = fixture["level"].dump();
-    scene.Build(t.fixture, [&](hexpop::GameController& board) {
+    scene.Build(name, [&](hexpop::GameController& board) {
         board.levelSource = [levelText](int, std::string* why) {
             return hexpop::MapLoader::ParseMap(levelText, "timing fixture", why);
         };
     });
+}
+
+void FirstShot(boardtest::BoardScene& scene, const nlohmann::json& fixture) {
     const nlohmann::json& shot = fixture["shots"][0];
+    scene.Shoot({shot["row"].get<int>(), shot["col"].get<int>()},
+                *hexpop::ParseBubbleColor(shot["color"].get<std::string>()));
+}
+
+Played Play(const Timing& t) {
+    const nlohmann::json fixture = Fixture(t.fixture);
+    boardtest::BoardScene scene;
+    BuildFixture(scene, fixture, t.fixture);
     const hexpop::Bubble* watched = scene.At(t.row, t.col);
     const hexpop::BubbleType kindBefore = watched ? watched->type : hexpop::BubbleType::None;
     const double start = engine::Time::unscaledTime();
-    scene.Shoot({shot["row"].get<int>(), shot["col"].get<int>()}, *hexpop::ParseBubbleColor(shot["color"].get<std::string>()));
+    FirstShot(scene, fixture);
     Played played;
     for (int frame = 0; frame < 600 && (played.clearedAt < 0 || played.freeAt < 0); ++frame) {
         engine::Runtime::RunFrames(1);
@@ -98,5 +107,26 @@ INSTANTIATE_TEST_SUITE_P(Table, SpecialTiming, ::testing::ValuesIn(kTimings), []
     return std::string(info.param.fixture) + "_" + std::to_string(info.param.row) + "_" +
            std::to_string(info.param.col);
 });
+
+// The level is left while the chain is still under way: the rockets, drops and meteors
+// still in the air must die with the board, not call back into it (run under ASan).
+class SpecialLeftMidway : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SpecialLeftMidway, NothingCallsBackIntoTheGoneBoard) {
+    const nlohmann::json fixture = Fixture(GetParam());
+    boardtest::BoardScene scene;
+    BuildFixture(scene, fixture, GetParam());
+    FirstShot(scene, fixture);
+    engine::Runtime::RunFrames(20);  // landed, the chain scheduled, the first effects flying
+    engine::Object::Destroy(scene.boardObject);
+    scene.board = nullptr;
+    engine::Runtime::RunFrames(120);
+    SUCCEED();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, SpecialLeftMidway,
+                         ::testing::Values("chain_of_three_specials", "volcano_rains_on_the_shot_colour",
+                                           "meteors_hit_three_bubbles", "flash_rockets_clear_its_row",
+                                           "cloud_beside_the_shot_takes_a_visible_colour"));
 
 }  // namespace
