@@ -67,8 +67,14 @@ void InitTwoColor(BoardContext& board, Bubble& bubble) {
     bubble.twoColor = others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
     bubble.AddChildObject(PoolItem::TwoColor, Vector3(0.0f, 0.0f, -0.001f));
     if (!bubble.childObject || !board.Catalogue()) return;
-    if (auto* half = bubble.childObject->GetComponentInChildren<engine::SpriteRenderer>()) {
+    if (auto* half = bubble.childObject->GetComponentInChildren<engine::SpriteRenderer>(true)) {
         half->SetSprite(engine::SpriteLibrary::Load(board.Catalogue()->GetTwoColorSprite(bubble.twoColor)));
+        // Sorted with the ball (same layer and order, just in front of it).
+        if (bubble.render) {
+            half->SetSortingLayerName(bubble.render->sortingLayerName());
+            half->SetSortingOrder(bubble.render->sortingOrder());
+        }
+        bubble.childMeshRender = half;
     }
 }
 
