@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/BoardLinks.h"
+#include "board/TurnTally.h"
 #include "board/kinds/BoardContext.h"
 #include "board/kinds/KindIndex.h"
 #include "bubble/MathUtils.h"
@@ -134,6 +135,7 @@ public:
     int onSpecialEffects = 0;
     // The shot of this turn; an Artist paints with it.
     BubbleData shotData;
+    TurnTally turnTally;  // what left or changed on the board since the turn began
 
     // ---- lifecycle ---------------------------------------------------------------------------
     void Awake() override;
@@ -231,7 +233,7 @@ public:
 
     // ---- removal and dropping -------------------------------------------------------------------
     // The one way out of the grid (no visual effect; the caller has started one).
-    void RemoveBubble(int r, int c, bool isCheckTop);
+    void RemoveBubble(int r, int c, bool isCheckTop, RemovalReason reason = RemovalReason::Effect);
     void DeleteRefBubble(BubbleType type, int r, int c);
     void CheckTop(int r, int c, bool isInsert);
     void CheckAloneBubble(Vec2 cell);
