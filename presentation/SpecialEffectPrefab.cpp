@@ -4,7 +4,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/GameDefine.h"
-#include "presentation/IdleMotion.h"
+#include "presentation/EffectMotion.h"
 
 namespace hexpop {
 
@@ -33,13 +33,14 @@ engine::Object* SecondColour(engine::Scene& templates) {
 }
 
 // The waiting picture of a special bubble: its sprite, breathing or rocking.
-engine::Object* WaitingSpecial(const char* name, const char* sprite, IdleMotion::Kind motion, float amount,
+engine::Object* WaitingSpecial(const char* name, const char* sprite, EffectMotion::Kind motion, float amount,
                                float period, engine::Scene& templates) {
     engine::Object* root = engine::Object::Create(name, &templates);
     engine::Object* image = engine::Object::Create("image", &root->transform());
     image->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::SpriteLibrary::Load(sprite));
-    auto* idle = image->AddComponent<IdleMotion>();
+    auto* idle = root->AddComponent<EffectMotion>();
     idle->kind = motion;
+    idle->part = &image->transform();
     idle->amount = amount;
     idle->period = period;
     return root;
@@ -56,23 +57,23 @@ std::vector<InputObj> SpecialEffectPrefab::PoolSetUps(engine::Scene& templates) 
          true},
         {PoolItem::TwoColor, SecondColour(templates), 4, true, true},
         {PoolItem::BubbleFlash,
-         WaitingSpecial("BubbleFlash", "Sprites/Bubbles/bubble_flash", IdleMotion::Kind::Pulse, 0.07f, 0.45f, templates),
+         WaitingSpecial("BubbleFlash", "Sprites/Bubbles/bubble_flash", EffectMotion::Kind::Breathe, 0.07f, 0.45f, templates),
          2, true, true},
         {PoolItem::BubbleFire,
-         WaitingSpecial("BubbleFire", "Sprites/Bubbles/bubble_fire", IdleMotion::Kind::Pulse, 0.06f, 0.3f, templates), 2,
+         WaitingSpecial("BubbleFire", "Sprites/Bubbles/bubble_fire", EffectMotion::Kind::Breathe, 0.06f, 0.3f, templates), 2,
          true, true},
         {PoolItem::BubbleBomb,
-         WaitingSpecial("BubbleBomb", "Sprites/Bubbles/bubble_bomb", IdleMotion::Kind::Rock, 8.0f, 0.6f, templates), 2,
+         WaitingSpecial("BubbleBomb", "Sprites/Bubbles/bubble_bomb", EffectMotion::Kind::Rock, 8.0f, 0.6f, templates), 2,
          true, true},
         {PoolItem::BubbleVolcano,
-         WaitingSpecial("BubbleVolcano", "Sprites/Bubbles/bubble_volcano", IdleMotion::Kind::Pulse, 0.05f, 0.7f,
+         WaitingSpecial("BubbleVolcano", "Sprites/Bubbles/bubble_volcano", EffectMotion::Kind::Breathe, 0.05f, 0.7f,
                         templates),
          2, true, true},
         {PoolItem::BubbleArtist,
-         WaitingSpecial("BubbleArtist", "Sprites/Bubbles/bubble_artist", IdleMotion::Kind::Rock, 10.0f, 0.8f, templates),
+         WaitingSpecial("BubbleArtist", "Sprites/Bubbles/bubble_artist", EffectMotion::Kind::Rock, 10.0f, 0.8f, templates),
          2, true, true},
         {PoolItem::BubbleMeteor,
-         WaitingSpecial("BubbleMeteor", "Sprites/Bubbles/bubble_meteor", IdleMotion::Kind::Rock, 12.0f, 0.5f, templates),
+         WaitingSpecial("BubbleMeteor", "Sprites/Bubbles/bubble_meteor", EffectMotion::Kind::Rock, 12.0f, 0.5f, templates),
          2, true, true},
         {PoolItem::BubbleRandom, Flyer("BubbleRandom", "Sprites/Bubbles/bubble_random", 1.0f, templates), 1, true,
          true},

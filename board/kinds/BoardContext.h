@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "foundation/BubbleData.h"
@@ -10,8 +11,9 @@
 #include "foundation/Vec2.h"
 
 namespace engine {
+class Object;
 class Transform;
-}
+}  // namespace engine
 
 namespace hexpop {
 
@@ -50,16 +52,10 @@ public:
     void PlaySound(TypeAudio audio) const;
 
     // ---- area effects of the specials ----
-    // First row of the band treated as on screen, and the lowest occupied row.
-    int VisibleTopRow() const;
-    int MinRow() const;
     engine::Vector3 WorldPos(int r, int c) const;
-    engine::Transform& BoardRoot();
     // Bursts a bubble on the grid and takes it out (nothing when `bubble` no longer
     // stands at its own cell).
     void BurstAndRemove(Bubble& bubble);
-    // Drops what no longer hangs from the top, seen from `cell`.
-    void CheckAloneBubble(Vec2 cell);
     // Asks for the turn end; nothing when one is already running.
     void RequestTurnEnd(Vec2 cell);
     // Runs `callback` after `seconds` of real time, owned by the board: it dies with it.
@@ -73,7 +69,6 @@ public:
     // The shot of the turn (kind and colour), the paint of an Artist.
     const BubbleData& ShotData() const;
     bool ShootSucceeded() const;
-    void CountTargeted(int bubbles);
     // The colours of the bubbles in the visible rows, in scan order.
     std::vector<BubbleColor> ColoursInVisibleRows() const;
     // The colours of every bubble from the top row to the lowest one, in scan order.
@@ -85,6 +80,41 @@ public:
     BubbleManager* Catalogue() const;
     PoolObj* Pool() const;
     const BoardLinks& Links() const;
+
+    // ---- what the active specials need: the band on screen, the turn's flags, the
+    // checks an effect runs when it lands, and the ways a buddy leaves for the goal ----
+    int MinRow() const;
+    int VisibleTopRow() const;
+    int LastRowWithBubbleAt(int column) const;
+    // After bubbles were added: the scroll the board still needs, and room below.
+    void CheckSpaceAndGrow();
+    engine::Transform& BoardRoot();
+    // Outlives nothing: a callback held elsewhere checks it before it reaches the board.
+    engine::LifeWatch Life() const;
+    void AddExclamation(int bubbles);
+    // The turn end waits while any of these runs.
+    void StarRoutineStarted();
+    void StarRoutineEnded();
+    void ArrowShotStarted();
+    void ArrowShotEnded();
+    void RocketBuddyCollected();
+    void MissileLaunched();
+    void MissileLanded();
+    bool TurnRunning() const;  // the in-game state is not Free
+    bool MiceTurning() const;
+    // The colour group a rocket aims at (marked visitedRocket), and the forced match it sets off.
+    std::vector<Bubble*> RocketGroup(Vec2 cell, const BubbleData& record);
+    void ForcedMatch(Vec2 cell, const BubbleData& record);
+    // A forced insert of a new bubble object (bubbles that arrive from below).
+    bool InsertNew(int r, int c, int ID);
+    // Sets off a special reached by another's shot (Flash and Artist only burst).
+    void ActiveSpecialBubble(BubbleType type, int r, int c);
+    void CheckAloneBubble(Vec2 cell);
+    // After an effect that ends outside a turn: grow the grid, scroll the board.
+    void SettleOutsideTurn();
+    // The buddy leaves its cell, its picture flies to the goal (the cat's own way for a cat).
+    void Vacate(Bubble& bubble);
+    void SendToGoal(engine::Object* flyer, engine::Vector3 from, bool bellCat);
 
 private:
     GameController& board_;

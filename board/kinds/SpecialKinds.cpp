@@ -67,26 +67,26 @@ std::vector<Bubble*> ActivateSpecialChain(BoardContext& board, const std::vector
                 shootSuccess = true;
                 taken = GetListFlashBubble(board, b->row, wave);
                 handles.push_back(b);
-                board.CountTargeted(static_cast<int>(taken.size()));
+                board.AddExclamation(static_cast<int>(taken.size()));
                 break;
             case BubbleType::Volcano:
                 shootSuccess = true;
                 taken = BubbleEffect::GetListStarBubbles(g, bulletColor, wave);
                 b->listPreCacheBubbles = taken;
                 if (!taken.empty()) handles.push_back(b);
-                board.CountTargeted(static_cast<int>(taken.size()));
+                board.AddExclamation(static_cast<int>(taken.size()));
                 break;
             case BubbleType::Fire:
                 shootSuccess = true;
                 handles.push_back(b);
                 taken = BubbleEffect::GetListNear2Round(g, b->row, b->col, wave);
-                board.CountTargeted(static_cast<int>(taken.size()));
+                board.AddExclamation(static_cast<int>(taken.size()));
                 break;
             case BubbleType::Bomb:
                 shootSuccess = true;
                 handles.push_back(b);
                 taken = g.GetListBubblesNearCell(cell, wave);
-                board.CountTargeted(static_cast<int>(taken.size()));
+                board.AddExclamation(static_cast<int>(taken.size()));
                 break;
             case BubbleType::Artist:
                 shootSuccess = true;
@@ -99,7 +99,7 @@ std::vector<Bubble*> ActivateSpecialChain(BoardContext& board, const std::vector
                 handles.push_back(b);
                 taken = BubbleEffect::GetRandomBubbles(g, 3, wave);
                 b->listPreCacheBubbles = taken;
-                board.CountTargeted(static_cast<int>(taken.size()));
+                board.AddExclamation(static_cast<int>(taken.size()));
                 break;
             default: break;
         }
