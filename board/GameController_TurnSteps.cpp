@@ -44,7 +44,8 @@ std::span<const GameController::TurnEndStep> GameController::TurnEndSteps() {
     static constexpr std::array kSteps{
         TurnEndStep{.name = "SettleBursts",
                     .busy = [](const G& g) {
-                        return g.onEffectSimilar || g.onHandleStarBubble > 0 || g.onTransformShot > 0;
+                        return g.onEffectSimilar || g.onHandleStarBubble > 0 || g.onSpecialEffects > 0 ||
+                               g.onTransformShot > 0;
                     },
                     .run = [](G& g, T& t) {
                         g.finishedEffectSimilar = true;
