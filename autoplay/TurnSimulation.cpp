@@ -54,7 +54,7 @@ ShotOutcome TurnSimulation::Run() {
     Match();
     ReactBesideShot();
     ChainFromNeighbours();
-    DropLoose();
+    if (out_.burst > 0) DropLoose();  // nothing left the board: nothing can fall
     out_.remaining = board_.Count();
     out_.lowestRow = board_.LowestRow();
     return out_;
