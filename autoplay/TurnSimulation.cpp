@@ -126,6 +126,9 @@ void TurnSimulation::Fire(Vec2 at, bool byChain) {
     if (!board_.Inside(at.R, at.C) || !board_.At(at.R, at.C).occupied) return;
     const BoardSnapshot::Cell self = board_.At(at.R, at.C);
     if (!Special(self.type) || self.type == BubbleType::Star) return;
+    // A Flash under a switch that is off, and a Volcano the chain finds no colour for, stay.
+    if (byChain && self.type == BubbleType::Flash && self.switchedOff) return;
+    if (byChain && self.type == BubbleType::Volcano && special_reach::ColourSet(board_, color_).empty()) return;
     ++out_.specialsFired;
     // A Flash or an Artist reached by another special only bursts.
     const bool reached = !byChain;
@@ -134,7 +137,7 @@ void TurnSimulation::Fire(Vec2 at, bool byChain) {
     ++out_.burst;
     switch (self.type) {
         case BubbleType::Flash:
-            if (!reached && !self.switchedOff) BurstAll(special_reach::FlashRow(board_, at.R, at.C));
+            if (!reached) BurstAll(special_reach::FlashRow(board_, at.R, at.C));
             break;
         case BubbleType::Fire:
             BurstAll(special_reach::Rings(board_, at.R, at.C, 2));

@@ -11,10 +11,10 @@ using autoplay::BoardSnapshot;
 using hexpop::BubbleColor;
 using hexpop::BubbleType;
 
-// One character per cell: B R Y G plain colours; b a blue buddy; F Flash, I Fire, O Bomb,
-// V Volcano, M Meteor, A Artist, C BellCat; s a red Star; t a blue TwoColor with a red
-// second colour; d a blue DoubleNormal; < > arrows left and right; m a blue
-// BubbleAddBubble2; '.' empty.
+// One character per cell: B R Y G plain colours; b a blue buddy; F Flash (f under a
+// switch that is off), I Fire, O Bomb, V Volcano, M Meteor, A Artist, C BellCat; s a red
+// Star; t a blue TwoColor with a red second colour; d a blue DoubleNormal; < > arrows
+// left and right; m a blue BubbleAddBubble2; '.' empty.
 inline BoardSnapshot Board(const std::vector<std::string>& rows, int extraRows = 3) {
     BoardSnapshot board(static_cast<int>(rows.size()) + extraRows, 11);
     auto colour = [](char ch) {
@@ -32,6 +32,10 @@ inline BoardSnapshot Board(const std::vector<std::string>& rows, int extraRows =
                 case '.': break;
                 case 'b': board.Set(r, c, BubbleType::Buddy, BubbleColor::Blue); break;
                 case 'F': board.Set(r, c, BubbleType::Flash, BubbleColor::None); break;
+                case 'f':
+                    board.Set(r, c, BubbleType::Flash, BubbleColor::None);
+                    board.At(r, c).switchedOff = true;
+                    break;
                 case 'I': board.Set(r, c, BubbleType::Fire, BubbleColor::None); break;
                 case 'O': board.Set(r, c, BubbleType::Bomb, BubbleColor::None); break;
                 case 'V': board.Set(r, c, BubbleType::Volcano, BubbleColor::None); break;

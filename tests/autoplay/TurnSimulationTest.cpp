@@ -40,6 +40,8 @@ const Case kCases[] = {
      {"GGGGGGGGGGG", "RRRROYRRRR", "....B......", "....R....."}, {2, 5}, BubbleColor::Yellow, 7, 1, 16, 1},
     {"a Volcano rains on every visible bubble of the shot's colour; the shot goes into it",
      {"GBGBGBGBGBG", "RRRRVRRRRR"}, {2, 4}, BubbleColor::Blue, 7, 0, 15, 1},
+    {"a Volcano finds no bubble of the shot's colour and stays; the shot still goes into it",
+     {"GRGRGRGRGRG", "RRRRVRRRRR"}, {2, 4}, BubbleColor::Blue, 1, 0, 21, 0},
     {"a Fire in a Bomb's ring is set off in its turn",
      {"GGGGGGGGGGG", "RRRROIRRRR"}, {2, 4}, BubbleColor::Blue, 10, 0, 12, 2},
     {"a red Star in a red group sends bees to every red bubble",
@@ -52,6 +54,8 @@ const Case kCases[] = {
      {"GGGGGGGGGGG", "BdB......."}, {2, 1}, BubbleColor::Blue, 3, 0, 12, 0},
     {"a bell cat beside the shot breaks, and the shot with it",
      {"GGGGGGGGGGG", "C........."}, {2, 0}, BubbleColor::Red, 2, 0, 11, 0},
+    {"a Flash under a switch that is off does not fire",
+     {"GGGGGGGGGGG", "RRRRfRRRRR"}, {2, 4}, BubbleColor::Yellow, 0, 0, 22, 0},
     {"a match beside nothing special is plain colour play",
      {"GGGGGGGGGGG", "BB........", "Y.........."}, {2, 1}, BubbleColor::Blue, 3, 1, 11, 0},
 };
