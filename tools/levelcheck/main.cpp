@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << "usage: levelcheck [--levels A-B | --levels N] [--seeds K] [--first-seed S]\n";
+            return 0;
+        }
         if (arg == "--levels" && hasValue) {
             if (!ParseRange(argv[++i], options)) return Usage("--levels wants N or A-B with 1 <= A <= B");
         } else if (arg == "--seeds" && hasValue) {
