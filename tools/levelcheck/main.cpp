@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kUsage = 2;
+constexpr const char* kUsageText = "usage: levelcheck [--levels A-B | --levels N] [--seeds K] [--first-seed S]\n";
 
 struct Options {
     int first = 1;
@@ -44,8 +45,7 @@ bool ParseRange(std::string_view text, Options& options) {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << "levelcheck: " << why << "\n"
-              << "usage: levelcheck [--levels A-B | --levels N] [--seeds K] [--first-seed S]\n";
+    std::cerr << "levelcheck: " << why << "\n" << kUsageText;
     return kUsage;
 }
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: levelcheck [--levels A-B | --levels N] [--seeds K] [--first-seed S]\n";
+            std::cout << kUsageText;
             return 0;
         }
         if (arg == "--levels" && hasValue) {
