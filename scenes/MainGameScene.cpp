@@ -3,6 +3,7 @@
 #include "autoplay/Bot.h"
 #include "autoplay/TurnObserver.h"
 #include "autoplay/TurnReport.h"
+#include "board/FlyingTargetPrefab.h"
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubblePrefab.h"
@@ -106,6 +107,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     pool->listInputObj = BubblePrefab::PoolSetUps(templates);
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    pool->listInputObj.push_back(FlyingTargetPrefab::PoolSetUp(templates));
     InputObj buddy;
     buddy.type = PoolItem::ColorBuddy;
     buddy.templateObject = ColorBuddy::CreateTemplate(&templates);
@@ -176,6 +178,8 @@ void BuildBoard(MainGameParts& parts, const SceneSettings& s) {
 
     parts.board = parts.boardObject->AddComponent<GameController>();
     parts.board->bubbleManager = &Catalogue();
+    parts.board->flyTargetPosition = s.Vec3("flyingTarget.position", parts.board->flyTargetPosition);
+    parts.board->timePerGridMove = s.Float("flyingTarget.timePerGridMove", parts.board->timePerGridMove);
     parts.registry->gameController = parts.board;
     if (LevelSourceOverride()) parts.board->levelSource = LevelSourceOverride();
     if (auto* pool = engine::Object::FindObjectOfType<PoolObj>(true)) pool->ItemParent = &parts.boardObject->transform();

@@ -15,6 +15,7 @@
 #include "tools/artgen/ColourKindArt.h"
 #include "tools/artgen/CritterBubbleArt.h"
 #include "tools/artgen/ElementBubbleArt.h"
+#include "tools/artgen/FlyingTargetArt.h"
 #include "tools/artgen/GoalArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
 #include "tools/artgen/ItemArt.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     artgen::MagicBubbleArt::Generate(out);
     artgen::ItemArt::Generate(out);
     artgen::GoalArt::Generate(out);
+    artgen::FlyingTargetArt::Generate(out);
     artgen::CatArt::Generate(out);
     artgen::OwlArt::Generate(out);
     artgen::SquirrelArt::Generate(out);
