@@ -1,0 +1,86 @@
+// The flying target on the real level scene: its first flight from under the field, the
+// climb once a shot clears its way, the win at row 0, the fade under the aim, and a
+// search still running when the level is reloaded.
+#include <gtest/gtest.h>
+
+#include "board/FlyingTarget.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "foundation/GameManager.h"
+#include "tests/scenes/SceneTestSupport.h"
+#include "ui/UITopController.h"
+
+namespace {
+
+using hexpop::GameState;
+using hexpop::State;
+using hexpop::Vec2;
+using scenetest::Finger;
+using scenetest::MainGameScene;
+
+struct FlyingTargetSceneTest : ::testing::Test {
+    MainGameScene scene;
+    Finger finger;
+
+    static hexpop::GameController* Board() { return MainGameScene::Board(); }
+    static bool Settled() { return !Board()->isTargetMoving && !Board()->isFindingPath; }
+
+    void StartLevel() {
+        scene.Load("flying_target");
+        ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+        ASSERT_GE(MainGameScene::RunUntil([] { return Settled(); }), 0);
+    }
+};
+
+TEST_F(FlyingTargetSceneTest, TheFirstFlightClimbsTheChannelAndTheCountIsItsRow) {
+    StartLevel();
+    hexpop::GameController* board = Board();
+    ASSERT_TRUE(board->GetFlyingTarget());
+    // The channel in the middle leads up to row 2; row 1 is closed above it.
+    EXPECT_EQ(board->GetCurrentFlyingGrid(), (Vec2{2, 4}));
+    EXPECT_EQ(hexpop::GameManager::countTarget, 2);
+    EXPECT_EQ(MainGameScene::Find<hexpop::UITopController>()->targetRemain, 2);
+    // It stands where its cell is, on the board.
+    const engine::Vector2 cell = board->GetLocalPos(hexpop::BubbleType::Normal, 2, 4);
+    const engine::Vector3 at = board->flyTarget->localPosition();
+    EXPECT_NEAR(at.x, cell.x, 1e-3);
+    EXPECT_NEAR(at.y, cell.y, 1e-3);
+    EXPECT_EQ(board->GetFlyingTarget()->state, hexpop::FlyingTarget::TargetState::Idle);
+}
+
+TEST_F(FlyingTargetSceneTest, ClearingTheGroupAboveLetsItFlyToTheTopAndWins) {
+    StartLevel();
+    // A green beside the green row bursts it and opens the gap of the top row.
+    auto aim = Finger::AimFor({2, 5});
+    ASSERT_TRUE(aim);
+    finger.ShootAt(aim->touch);
+    ASSERT_GE(MainGameScene::RunUntil([] { return GameState::state == State::GameWin; }, 1500), 0);
+    EXPECT_EQ(Board()->GetCurrentFlyingGrid().R, 0);
+    EXPECT_EQ(MainGameScene::Find<hexpop::UITopController>()->targetRemain, 0);
+}
+
+TEST_F(FlyingTargetSceneTest, AimingAtItsCellFadesItAndAimingElsewhereBringsItBack) {
+    StartLevel();
+    hexpop::GameController* board = Board();
+    hexpop::FlyingTarget* target = board->GetFlyingTarget();
+    board->CheckForHideTarget(true, board->GetCurrentFlyingGrid());
+    MainGameScene::RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(target->isHiding);
+    EXPECT_NEAR(target->skeletonAnimation->GetAlpha(), hexpop::FlyingTarget::kHiddenAlpha, 1e-3);
+    board->CheckForHideTarget(true, {0, 0});
+    MainGameScene::RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(target->isHiding);
+    EXPECT_NEAR(target->skeletonAnimation->GetAlpha(), 1.0f, 1e-3);
+}
+
+TEST_F(FlyingTargetSceneTest, ASearchRunningWhenTheLevelReloadsIsCancelledAndDropped) {
+    StartLevel();
+    Board()->CheckForMoveTarget();
+    EXPECT_TRUE(Board()->isFindingPath);
+    // The retry: the scene is rebuilt while the worker may still be searching.
+    scene.Load("flying_target");
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    ASSERT_GE(MainGameScene::RunUntil([] { return Settled(); }), 0);
+    EXPECT_EQ(Board()->GetCurrentFlyingGrid(), (Vec2{2, 4}));
+}
+
+}  // namespace
