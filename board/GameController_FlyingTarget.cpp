@@ -129,6 +129,9 @@ engine::Routine GameController::CheckingMoveTarget() {
             currentGrid = found.cell;
             flyingPath = ConvertPathToPos(pathNode);
         });
+    // The worker has a frame; whatever it has not delivered by then is collected (joined).
+    co_await engine::WaitFrame();
+    if (isFindingPath) findingPathComputationThread.Collect();
     co_await engine::WaitWhile([this] { return isFindingPath; });
     if (flyingPath.empty()) co_return;  // no way up: the target stays
     isTurnTargetFlying = true;

@@ -29,12 +29,17 @@ public:
     void Start(path_search::HighestPathRequest request, Done done);
     // Stops the running search, joins its thread and drops its result (posted or not).
     void Cancel();
+    // Delivers the pending result now, joining the worker if it is still searching (it
+    // takes microseconds). The board collects after a fixed number of frames, so the
+    // frame the target takes off in never depends on how the threads were scheduled.
+    void Collect();
     // A search was started and its result has not been delivered or dropped yet.
     bool Pending() const { return pending_ != nullptr; }
 
 private:
     struct Search;
-    void Deliver(const std::shared_ptr<Search>& search, path_search::HighestPath result);
+    // By value: it clears pending_, which may be what it was handed.
+    void Deliver(std::shared_ptr<Search> search);
     void Join();
 
     std::thread thread_;

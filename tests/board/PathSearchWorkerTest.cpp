@@ -78,4 +78,19 @@ TEST(PathSearchWorkerTest, ACancelledSearchIsJoinedAndItsResultDropped) {
     EXPECT_FALSE(delivered);
 }
 
+TEST(PathSearchWorkerTest, CollectingDeliversAtOnceAndTheQueuedPostThenDropsItself) {
+    engine::MainThreadQueue::Main().Clear();
+    PathSearchWorker worker;
+    int deliveries = 0;
+    worker.Start(OpenColumn(30), [&](HighestPath found) {
+        ++deliveries;
+        EXPECT_EQ(found.cell, (Vec2{0, 0}));
+    });
+    worker.Collect();
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_FALSE(worker.Pending());
+    engine::MainThreadQueue::Main().Drain();
+    EXPECT_EQ(deliveries, 1);
+}
+
 }  // namespace
