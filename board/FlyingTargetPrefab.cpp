@@ -1,6 +1,7 @@
 #include "board/FlyingTargetPrefab.h"
 
 #include "board/FlyingTarget.h"
+#include "board/TargetAnimController.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,20 @@ InputObj FlyingTargetPrefab::PoolSetUp(engine::Scene& templates) {
     target->skeletonAnimation = skeleton;
     target->graphicTr = &graphic->transform();
     return {PoolItem::TargetGhost, holder, 0, true, true};
+}
+
+TargetAnimController* FlyingTargetPrefab::CreateQueenCage(engine::Transform& board, engine::Vector3 localPosition,
+                                                         float scale) {
+    engine::Object* holder = engine::Object::Create("TargetAnimController", &board);
+    holder->transform().SetLocalPosition(localPosition);
+    holder->transform().SetLocalScale({scale, scale, 1.0f});
+    auto* controller = holder->AddComponent<TargetAnimController>();
+    engine::Object* queen = engine::Object::Create("Queen", &holder->transform());
+    auto* skeleton = queen->AddComponent<engine::SkeletonAnimation>();
+    skeleton->Load(kQueenAnimation);
+    skeleton->SetSortingOrder(kSortingOrder - 1);
+    controller->queenAnim = skeleton;
+    return controller;
 }
 
 }  // namespace hexpop

@@ -191,6 +191,11 @@ void BuildBoard(MainGameParts& parts, const SceneSettings& s) {
     line->SetSize(s.Vec2("board.lineTopSize", {11.8f, 0.4f}));
     line->SetSortingOrder(2);
     parts.board->lineTop = &line->transform();
+
+    // The goal figure sits on the ceiling line and scrolls with the field.
+    FlyingTargetPrefab::CreateQueenCage(parts.boardObject->transform(),
+                                        s.Vec3("goalFigure.position", {9.4f, GameDefine::LINE_TOP_BASE + 0.1f, -0.2f}),
+                                        s.Float("goalFigure.scale", 0.9f));
 }
 
 void BuildFloor(MainGameParts& parts, const SceneSettings& s) {

@@ -1,9 +1,10 @@
 // The flying target on the real level scene: its first flight from under the field, the
-// climb once a shot clears its way, the win at row 0, the fade under the aim, and a
-// search still running when the level is reloaded.
+// climb once a shot clears its way, the win at row 0 and the queen set free, the fade
+// under the aim, and a search still running when the level is reloaded.
 #include <gtest/gtest.h>
 
 #include "board/FlyingTarget.h"
+#include "board/TargetAnimController.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "foundation/GameManager.h"
 #include "tests/scenes/SceneTestSupport.h"
@@ -35,6 +36,9 @@ TEST_F(FlyingTargetSceneTest, TheFirstFlightClimbsTheChannelAndTheCountIsItsRow)
     StartLevel();
     hexpop::GameController* board = Board();
     ASSERT_TRUE(board->GetFlyingTarget());
+    for (const char* clip : {"Idle1", "Idle2", "Idle3", "Fly_start", "Fly", "Fly_stop", "End_game1_1", "End_game1_2"}) {
+        EXPECT_GT(board->GetFlyingTarget()->skeletonAnimation->Duration(clip), 0.0f) << clip;
+    }
     // The channel in the middle leads up to row 2; row 1 is closed above it.
     EXPECT_EQ(board->GetCurrentFlyingGrid(), (Vec2{2, 4}));
     EXPECT_EQ(hexpop::GameManager::countTarget, 2);
@@ -56,6 +60,32 @@ TEST_F(FlyingTargetSceneTest, ClearingTheGroupAboveLetsItFlyToTheTopAndWins) {
     ASSERT_GE(MainGameScene::RunUntil([] { return GameState::state == State::GameWin; }, 1500), 0);
     EXPECT_EQ(Board()->GetCurrentFlyingGrid().R, 0);
     EXPECT_EQ(MainGameScene::Find<hexpop::UITopController>()->targetRemain, 0);
+
+    // The target celebrates, then the queen is let out of her cage and jumps down.
+    auto* queen = hexpop::TargetAnimController::Instance;
+    ASSERT_TRUE(queen);
+    ASSERT_GE(MainGameScene::RunUntil([&] { return queen->currentQueenAnimName == "Open1"; }, 300), 0);
+    EXPECT_EQ(Board()->GetFlyingTarget()->CurrentAnimation(), "End_game1_2");
+    EXPECT_GE(MainGameScene::RunUntil([&] { return queen->currentQueenAnimName == "Drop"; }, 300), 0);
+}
+
+TEST_F(FlyingTargetSceneTest, TheCagedQueenIdlesAboveTheFieldOnlyInTargetLevels) {
+    StartLevel();
+    auto* queen = hexpop::TargetAnimController::Instance;
+    ASSERT_TRUE(queen && queen->queenAnim);
+    EXPECT_TRUE(queen->queenAnim->gameObject().activeInHierarchy());
+    EXPECT_EQ(queen->currentQueenAnimName, "Before1");
+    // Every clip the figure plays is in its animation set.
+    for (const char* clip : {"Before1", "Before2", "Before3", "Open1", "Open2", "Drop", "After1", "After2", "After3"}) {
+        EXPECT_GT(queen->queenAnim->Duration(clip), 0.0f) << clip;
+    }
+
+    scene.Load("three_match");
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    queen = hexpop::TargetAnimController::Instance;
+    ASSERT_TRUE(queen && queen->queenAnim);
+    EXPECT_FALSE(queen->queenAnim->gameObject().activeInHierarchy());
+    EXPECT_EQ(Board()->GetFlyingTarget(), nullptr);
 }
 
 TEST_F(FlyingTargetSceneTest, AimingAtItsCellFadesItAndAimingElsewhereBringsItBack) {

@@ -21,6 +21,7 @@
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
 #include "tools/artgen/ObstacleBubbleArt.h"
+#include "tools/artgen/QueenCageArt.h"
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/LauncherArt.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     artgen::ItemArt::Generate(out);
     artgen::GoalArt::Generate(out);
     artgen::FlyingTargetArt::Generate(out);
+    artgen::QueenCageArt::Generate(out);
     artgen::CatArt::Generate(out);
     artgen::OwlArt::Generate(out);
     artgen::SquirrelArt::Generate(out);
