@@ -3,6 +3,7 @@
 // of the board), flies there while the view follows, and its row is the level's count.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "board/FlyingTarget.h"
 #include "board/GameController.h"
@@ -119,10 +120,11 @@ engine::Routine GameController::CheckingMoveTarget() {
     isFindingPath = true;
     flyingPath.clear();
     const Vec2 searchedFrom = currentGrid;
+    auto delivered = std::make_shared<bool>(false);
     findingPathComputationThread.Start(
-        FlyingPathRequest(false), [this, searchedFrom, life = Watch()](path_search::HighestPath found) {
+        FlyingPathRequest(false), [this, searchedFrom, delivered, life = Watch()](path_search::HighestPath found) {
+            *delivered = true;
             if (life.expired()) return;
-            isFindingPath = false;
             // A mouse may have carried the target while the worker ran: that search is stale.
             if (LevelOver() || !(currentGrid == searchedFrom)) return;
             pathNode = std::move(found.path);
@@ -131,11 +133,16 @@ engine::Routine GameController::CheckingMoveTarget() {
         });
     // The worker has a frame; whatever it has not delivered by then is collected (joined).
     co_await engine::WaitFrame();
-    if (isFindingPath) findingPathComputationThread.Collect();
-    co_await engine::WaitWhile([this] { return isFindingPath; });
-    if (flyingPath.empty()) co_return;  // no way up: the target stays
-    isTurnTargetFlying = true;
-    StartFlightAlong(flyingPath);
+    if (!*delivered) findingPathComputationThread.Collect();
+    // Cancelled meanwhile: nothing comes, the target stays.
+    co_await engine::WaitWhile([this, delivered] { return !*delivered && findingPathComputationThread.Pending(); });
+    // The turn end waits on isFindingPath, then on isTargetMoving: the flight starts
+    // before the search counts as over, so the turn never slips between the two.
+    if (!flyingPath.empty()) {
+        isTurnTargetFlying = true;
+        StartFlightAlong(flyingPath);
+    }
+    isFindingPath = false;
 }
 
 void GameController::StartFlightAlong(const std::vector<engine::Vector2>& path) {
