@@ -8,10 +8,12 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "foundation/GameManager.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "ui/MapMoverController.h"
 #include "ui/UITopController.h"
 
 namespace {
 
+using hexpop::GameDefine;
 using hexpop::GameState;
 using hexpop::State;
 using hexpop::Vec2;
@@ -111,6 +113,28 @@ TEST_F(FlyingTargetSceneTest, ASearchRunningWhenTheLevelReloadsIsCancelledAndDro
     ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
     ASSERT_GE(MainGameScene::RunUntil([] { return Settled(); }), 0);
     EXPECT_EQ(Board()->GetCurrentFlyingGrid(), (Vec2{2, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlyingTargetSceneTest, OnATallFieldTheViewFollowsTheTargetUpAndNeverScrollsAwayFromIt) {
+    scene.Load("flying_target_tall");
+    auto* mover = MainGameScene::Find<hexpop::MapMoverController>();
+    ASSERT_TRUE(mover);
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    const int raisedRows = mover->moveCount;
+    ASSERT_GT(raisedRows, 0) << "the fixture's field should start scrolled up";
+    ASSERT_GE(MainGameScene::RunUntil([] { return Settled() && !MainGameScene::Find<hexpop::MapMoverController>()->MovingMap(); }), 0);
+    // The target climbed the channel to row 2; the view came down with it.
+    EXPECT_EQ(Board()->GetCurrentFlyingGrid(), (Vec2{2, 5}));
+    EXPECT_LT(mover->moveCount, raisedRows);
+    // It stands on screen: above the launcher, below the top of the view.
+    const engine::Vector3 at = Board()->flyTarget->position();
+    auto* gun = Finger::Gun();
+    EXPECT_GT(at.y, gun->transform().position().y);
+    EXPECT_LT(at.y, GameDefine::MAP_TOP + 1.0f);
 }
 
 }  // namespace
