@@ -135,7 +135,10 @@ engine::Routine GameController::CheckingMoveTarget() {
     co_await engine::WaitFrame();
     if (!*delivered) findingPathComputationThread.Collect();
     // Cancelled meanwhile: nothing comes, the target stays.
-    co_await engine::WaitWhile([this, delivered] { return !*delivered && findingPathComputationThread.Pending(); });
+    // (A raw flag in the lambda: a non-trivial capture inside a co_await expression is
+    // destroyed twice by this compiler.)
+    const bool* arrived = delivered.get();
+    co_await engine::WaitWhile([this, arrived] { return !*arrived && findingPathComputationThread.Pending(); });
     // The turn end waits on isFindingPath, then on isTargetMoving: the flight starts
     // before the search counts as over, so the turn never slips between the two.
     if (!flyingPath.empty()) {
