@@ -8,6 +8,7 @@
 
 #include "board/BoardLinks.h"
 #include "board/PathSearchWorker.h"
+#include "board/TurnTally.h"
 #include "board/kinds/BoardContext.h"
 #include "board/kinds/KindIndex.h"
 #include "bubble/MathUtils.h"
@@ -111,6 +112,8 @@ public:
     bool onEffectSimilar = false;
     int onHandleStarBubble = 0;
     bool onUpdateArrowBubble = false;
+    int arrowsShooting = 0;    // arrows whose shot is still on its way; onUpdateArrowBubble holds while above 0
+    int missilesInFlight = 0;  // rocket-buddy missiles not yet arrived; the turn end waits for them
     bool onUpdateRotMouse = false;
     bool onCollectRocketBuddy = false;
     bool onHandlePoisonBubble = false;
@@ -133,6 +136,7 @@ public:
     bool hasCacheCell = false;  // cacheCell holds the last landed shot; cleared when the target lands
     std::vector<Bubble*> listNearInsert;
     bool isCheering = false;
+    TurnTally turnTally;  // what left or changed on the board since the turn began
 
     // ---- the flying target (HelpGhostBuddied; GameController_FlyingTarget.cpp) ----------------
     engine::Vector3 flyTargetPosition{5.5f, -2.0f, 0};  // where it waits under the field
@@ -255,7 +259,7 @@ public:
 
     // ---- removal and dropping -------------------------------------------------------------------
     // The one way out of the grid (no visual effect; the caller has started one).
-    void RemoveBubble(int r, int c, bool isCheckTop);
+    void RemoveBubble(int r, int c, bool isCheckTop, RemovalReason reason = RemovalReason::Effect);
     void DeleteRefBubble(BubbleType type, int r, int c);
     void CheckTop(int r, int c, bool isInsert);
     void CheckAloneBubble(Vec2 cell);
@@ -289,6 +293,15 @@ public:
     void CheckForPlayExclamationEffect();
     void CollectBuddy(Bubble* bubble);
     void CollectIceBuddy(Bubble* bubble);
+
+    // ---- active specials that go off as they burst ---------------------------------------------
+    void StarBubbleHandle(Bubble* bubble);
+    void ActiveArrowBubble(Bubble* bubble);
+    void CollectRocketBuddy(Bubble* bubble);
+    void CollectBellCat(Bubble* bubble);
+    void AddTwoRandomBubbles();
+    // A special reached by a rocket or an arrow: Flash and Artist only burst.
+    void ActiveSpecialBubble(BubbleType bubbleType, int r, int c);
 
     // Each named step of the turn resolution as it runs, for anyone who follows a turn
     // (the bot's report, tests).

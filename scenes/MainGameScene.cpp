@@ -1,12 +1,16 @@
 #include "scenes/MainGameScene.h"
 
+#include "autoplay/ActionRecorder.h"
 #include "autoplay/Bot.h"
+#include "autoplay/ReplayPlayer.h"
+#include "autoplay/ReplaySession.h"
 #include "autoplay/TurnObserver.h"
 #include "autoplay/TurnReport.h"
 #include "board/FlyingTargetPrefab.h"
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubblePrefab.h"
+#include "bubble/SpecialPrefabs.h"
 #include "bubble/ColorBuddy.h"
 #include "board/Item.h"
 #include "engine/core/Log.h"
@@ -106,6 +110,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     pool->bubbleTemplate = BubblePrefab::Create(&templates);
     pool->listInputObj = BubblePrefab::PoolSetUps(templates);
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     pool->listInputObj.push_back(FlyingTargetPrefab::PoolSetUp(templates));
     InputObj buddy;
@@ -265,7 +270,9 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
 }
 
 void AddAutoplay(MainGameParts& parts) {
-    if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled()) return;
+    const std::optional<autoplay::Replay> replay = autoplay::ReplaySession::TakePlayback();
+    const bool recording = autoplay::ReplaySession::IsRecording();
+    if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled() && !replay && !recording) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
         auto* observer = autoplayObj->AddComponent<autoplay::TurnObserver>();
@@ -273,9 +280,12 @@ void AddAutoplay(MainGameParts& parts) {
         observer->levelEnded = [flow] { return flow->Ended(); };
         observer->levelWon = [flow] { return flow->Won(); };
         observer->levelError = [flow] { return flow->Error(); };
+        observer->levelUnfinished = [] { return autoplay::ReplaySession::RanOut(); };
         observer->level = hexpop::PlayerData::CurrentLevel();
     }
     if (autoplay::Bot::IsAttached()) autoplayObj->AddComponent<autoplay::Bot>();
+    if (replay) autoplayObj->AddComponent<autoplay::ReplayPlayer>()->actions = replay->actions;
+    if (recording) autoplayObj->AddComponent<autoplay::ActionRecorder>();
 }
 
 }  // namespace

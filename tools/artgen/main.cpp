@@ -24,6 +24,7 @@
 #include "tools/artgen/QueenCageArt.h"
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/FlyerArt.h"
 #include "tools/artgen/LauncherArt.h"
 #include "tools/artgen/OverlayArt.h"
 #include "tools/artgen/OwlArt.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     artgen::UiArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
+    artgen::FlyerArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
