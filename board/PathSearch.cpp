@@ -94,7 +94,9 @@ HighestPath FindHighestPath(const HighestPathRequest& request, const std::atomic
     const std::vector<int> from = Flood(map, start, std::nullopt, cancelled);
     if (from.empty()) return result;  // cancelled
 
-    int limit = request.lastShotInRow ? map.rows : start.R;
+    // Rows below count only when the target has been pushed out of its cell: a shot
+    // beside it in its row is no reason to give up height.
+    int limit = request.lastShotInRow && map.Occupied(start) ? map.rows : start.R;
     bool accepted = false;
     for (int r = map.rows - 1; r >= 0; --r) {
         bool rowHasFreeCell = false;

@@ -61,9 +61,9 @@ struct HighestPath {
 };
 
 // The leftmost reachable free cell of the highest row the target can reach, scanning
-// rows up from the bottom and stopping at a row with no free cell. Only rows above the
-// target count (any row when lastShotInRow); in the target's own row only when a
-// bubble took its cell. With nothing found, the first move falls back to the single
+// rows up from the bottom and stopping at a row with no free cell above the target.
+// Only rows above the target count, and in its own row only once a bubble took its
+// cell; then, when the last shot landed in its row, any row counts. With nothing found, the first move falls back to the single
 // point (row, 4) of its row. Cancelled: nothing found.
 HighestPath FindHighestPath(const HighestPathRequest& request, const std::atomic<bool>* cancelled = nullptr);
 

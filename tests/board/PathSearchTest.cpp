@@ -111,6 +111,7 @@ TEST(PathSearchTest, TheTargetGoesToTheLeftmostReachableCellOfTheHighestRow) {
         {"its own row does not count while its cell is free", {"ooooo", "..S.."}, true, false, {1, 2}},
         {"rows below count after a shot in its row", {"ooooo", "oosoo", "....."}, true, false, {2, 0}},
         {"rows below do not count otherwise", {"ooooo", "oosoo", "....."}, false, false, {1, 2}},
+        {"a shot beside it in its row does not send it down", {"ooooo", "ooSoo", "....."}, true, false, {1, 2}},
         {"a full row below does not stop the way up", {"o.ooo", "o.S.o", "ooooo", "....."}, false, false, {0, 1}},
         {"the first move with no way up falls back to column 4", {"......", "oooooo", "...S.."}, false, true, {2, 4}},
     };
