@@ -136,6 +136,11 @@ public:
     bool hasCacheCell = false;  // cacheCell holds the last landed shot; cleared when the target lands
     std::vector<Bubble*> listNearInsert;
     bool isCheering = false;
+    // Area effects of specials still running (rockets, lava, meteors, repaints); the turn
+    // end waits for them.
+    int onSpecialEffects = 0;
+    // The shot of this turn; an Artist paints with it.
+    BubbleData shotData;
     TurnTally turnTally;  // what left or changed on the board since the turn began
 
     // ---- the flying target (HelpGhostBuddied; GameController_FlyingTarget.cpp) ----------------

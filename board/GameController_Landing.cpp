@@ -129,6 +129,7 @@ void GameController::InsertBullet(BulletType bulletType, Vec2 cell, const Bubble
     cacheCell = cell;
     hasCacheCell = true;
     lastShootType = bulletType;
+    shotData = bulletData;
 
     if (bulletType == BulletType::Normal) {
         bool inserted = false;
