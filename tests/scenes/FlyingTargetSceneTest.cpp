@@ -104,6 +104,24 @@ TEST_F(FlyingTargetSceneTest, AimingAtItsCellFadesItAndAimingElsewhereBringsItBa
     EXPECT_NEAR(target->skeletonAnimation->GetAlpha(), 1.0f, 1e-3);
 }
 
+TEST_F(FlyingTargetSceneTest, ASearchOverTakenByAMouseCarryingTheTargetIsDropped) {
+    StartLevel();
+    hexpop::GameController* board = Board();
+    // The green plug goes: a search from (2, 4) would now find the top row.
+    for (int c = 3; c <= 6; ++c) board->RemoveBubble(1, c, false);
+    board->CheckForMoveTarget();
+    ASSERT_TRUE(board->isFindingPath);
+    // A rot mouse carries the target one cell along while the worker searches.
+    board->SetCurrentFlyingGrid({2, 5});
+    ASSERT_GE(MainGameScene::RunUntil([] { return Settled(); }), 0);
+    EXPECT_EQ(board->GetCurrentFlyingGrid(), (Vec2{2, 5}));
+    EXPECT_FALSE(board->isTurnTargetFlying);
+    // The next search starts from where the mouse left it.
+    board->CheckForMoveTarget();
+    ASSERT_GE(MainGameScene::RunUntil([] { return Settled(); }), 0);
+    EXPECT_EQ(board->GetCurrentFlyingGrid().R, 0);
+}
+
 TEST_F(FlyingTargetSceneTest, ASearchRunningWhenTheLevelReloadsIsCancelledAndDropped) {
     StartLevel();
     Board()->CheckForMoveTarget();
