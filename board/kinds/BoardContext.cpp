@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/GameDefine.h"
+#include "foundation/GameManager.h"
 #include "foundation/GameState.h"
 #include "presentation/CameraController.h"
 #include "presentation/EffectController.h"
@@ -128,6 +129,13 @@ bool& BoardContext::PoisonStealing() { return board_.onHandlePoisonBubble; }
 bool& BoardContext::SpitsPushing() { return board_.onUpdateSplitBubble; }
 int& BoardContext::ShotTransforms() { return board_.onTransformShot; }
 engine::Component& BoardContext::Owner() { return board_; }
+
+std::optional<Vec2> BoardContext::FlyingTargetCell() const {
+    if (GameManager::eMode != ModeGame::HelpGhostBuddied || !board_.InGrid(board_.currentGrid.R, board_.currentGrid.C)) {
+        return std::nullopt;
+    }
+    return board_.currentGrid;
+}
 
 int BoardContext::MinRow() const { return board_.minRow; }
 int BoardContext::VisibleTopRow() const { return board_.VisibleTopRow(); }

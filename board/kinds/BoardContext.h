@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
@@ -103,6 +104,8 @@ public:
     int& ShotTransforms();    // ... while a bog, bog2 or pollute is still taking the shot
     // Owner of the board's delayed calls and tweens.
     engine::Component& Owner();
+    // The flying target's cell on a HelpGhostBuddied board; none otherwise.
+    std::optional<Vec2> FlyingTargetCell() const;
     // ---- what the active specials need: the band on screen, the turn's flags, the
     // checks an effect runs when it lands, and the ways a buddy leaves for the goal ----
     int MinRow() const;

@@ -35,14 +35,16 @@ bool Blocks(const Bubble& spit, const Bubble& b) {
 int LastUsableColumn(const BoardContext& board, int r) { return board.Columns() - (r % 2 != 0 ? 2 : 1); }
 
 // The unbroken run of bubbles from the spit's neighbour towards the wall. Empty optional
-// when the spit cannot push: a blocking bubble in the run, or the run reaches the wall.
+// when the spit cannot push: a blocking bubble in the run, the run reaches the wall, or
+// the cell after it holds the flying target.
 std::optional<std::vector<Bubble*>> RunToPush(const BoardContext& board, const Bubble& spit) {
     const int dir = Direction(spit);
     const int last = LastUsableColumn(board, spit.row);
     std::vector<Bubble*> run;
     for (int c = spit.col + dir; c >= 0 && c <= last; c += dir) {
         Bubble* b = board.At(spit.row, c);
-        if (!b) return run;
+        // The run may not be pushed onto the flying target.
+        if (!b) return board.FlyingTargetCell() == Vec2(spit.row, c) ? std::nullopt : std::optional(run);
         if (Blocks(spit, *b)) return std::nullopt;
         run.push_back(b);
     }

@@ -6,6 +6,7 @@
 #include "board/kinds/ChangerKinds.h"
 #include "board/kinds/CounterKinds.h"
 #include "board/kinds/SpitKinds.h"
+#include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "tests/board/BoardTestSupport.h"
 
@@ -199,6 +200,25 @@ TEST(TurnKinds, ABogCutOffFromTheTopJumpsOffTheBoardAndGoesBackToThePool) {
     EXPECT_EQ(scene.At(1, 1), nullptr);
     engine::Runtime::RunFrames(120);  // the jump takes at most 1.25 s
     EXPECT_FALSE(bog->gameObject().activeSelf());
+}
+
+TEST(TurnKinds, ASpitDoesNotPushItsRunOntoTheFlyingTarget) {
+    BoardScene scene;
+    BuildLevel(scene, OneRowLevel({1, -1, 2, 1300}, 3));
+    GameController& board = *scene.board;
+    BoardContext context(board);
+    hexpop::GameManager::eMode = hexpop::ModeGame::HelpGhostBuddied;
+    board.SetCurrentFlyingGrid(Vec2(0, 1));
+    Bubble* run = scene.At(0, 2);
+
+    hexpop::spit_kind::UpdateSpitBubbles(context);
+    EXPECT_EQ(scene.At(0, 2), run);
+    EXPECT_EQ(scene.At(0, 1), nullptr);
+
+    board.SetCurrentFlyingGrid(Vec2(4, 4));  // elsewhere: the push goes ahead
+    hexpop::spit_kind::UpdateSpitBubbles(context);
+    EXPECT_EQ(scene.At(0, 1), run);
+    EXPECT_TRUE(scene.At(0, 2));
 }
 
 }  // namespace
