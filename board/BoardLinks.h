@@ -42,7 +42,8 @@ struct BoardLinks {
     std::function<bool()> isLoadedShotNormal;                   // no booster is loaded
     std::function<void()> prepareNextShot;                      // the next bubble comes into the launcher
     std::function<void()> resetGunForEndGame;                   // the launcher stops taking aim
-    std::function<void(int)> refillBoosterBar;                  // booster bar charge after a booster shot
+    std::function<void(int)> refillBoosterBar;
+    std::function<engine::Vector2()> launchPoint;               // where the loaded bubble sits                  // booster bar charge after a booster shot
 
     // ---- top bar, popups, characters --------------------------------------------------
     std::function<void(int)> updateTargetCount;                          // remaining cells (ClearAllBubbles)
@@ -55,6 +56,8 @@ struct BoardLinks {
     std::function<void(TypeAudio)> playSound;
     std::function<void()> stopMusic;
     std::function<void()> startLevelMusic;
+    std::function<void()> showBGEffect;  // the board darkens while a booster acts
+    std::function<void()> hideBGEffect;
     std::function<void(Vec2)> showNoMatchEffect;  // the mark on a shot that matched nothing
     std::function<void(BubbleType, BubbleColor, engine::Vector2)> showEffect;  // burst effect of a kind
     std::function<BoardScreenInfo()> screenInfo;

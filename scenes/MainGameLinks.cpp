@@ -25,8 +25,6 @@ namespace hexpop {
 const std::map<std::string_view, std::string_view>& MainGameLinks::PendingLinks() {
     static const std::map<std::string_view, std::string_view> pending = {
         {"gameOver", "the in-game popups issue (the lose popup's switchboard)"},
-        {"playLoseAnimations", "the helper characters issue"},
-        {"refillBoosterBar", "the booster bar issue"},
         {"levelHasTutorial", "the tutorials issue"},
         {"levelSceneReady", "the scene loader issue (loading screen)"},
     };
@@ -91,6 +89,8 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.showEffect = [effects](BubbleType kind, BubbleColor colour, engine::Vector2 at) {
         effects->ShowEffect({kind, colour}, at);
     };
+    links.showBGEffect = [effects] { effects->ShowBGEffect(); };
+    links.hideBGEffect = [effects] { effects->HideBGEffect(); };
     links.showNoMatchEffect = [effects, board](Vec2 cell) {
         if (Bubble* shot = board->At(cell)) effects->ShowEffectNoMatch(*shot);
     };
@@ -124,6 +124,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         gun->UpdateUIPos();
         // The hang-7, mirror and grass bubbles prepare here once those kinds exist.
     };
+    links.launchPoint = [bullet] { return bullet->rootBullet; };
     top->resetDirectLineFinishGame = [gun] { gun->ResetDirectLineFinishGame(); };
     flow->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
 

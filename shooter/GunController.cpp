@@ -400,13 +400,10 @@ bool GunController::TutorialRelease(Vector2) {
     return false;
 }
 
-bool GunController::IsAdsBoosterReady() const {
-    // The booster bar reports a charged booster here once it lands.
-    return false;
-}
+bool GunController::IsAdsBoosterReady() const { return adsBoosterReady && adsBoosterReady(); }
 
 void GunController::UseAdsBooster() {
-    // The booster bar delivers its booster here once it lands.
+    if (useAdsBooster) useAdsBooster();
 }
 
 void GunController::SkipVictoryOnRelease() {
@@ -414,7 +411,7 @@ void GunController::SkipVictoryOnRelease() {
 }
 
 void GunController::PlayShootPose() {
-    // The main character's shooting pose plays here once the characters land.
+    if (playShootPose) playShootPose();
 }
 
 void GunController::PlaySound(const char* cue) {

@@ -48,6 +48,7 @@ void GunController::StopBlink() {
 void GunController::StartBlinkIfWarning() {
     if (GameDefine::NUMBER_SHOTS == kWarningShots && !effNumberRunning && GameState::state != State::GameWin) {
         EffectNumberShoot();
+        if (onLowMoves) onLowMoves();
     }
 }
 

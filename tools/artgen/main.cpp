@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/artgen/BackgroundArt.h"
+#include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/BubbleArt.h"
 #include "tools/artgen/CatArt.h"
 #include "tools/artgen/ColourKindArt.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     artgen::UiArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
+    artgen::BoosterArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);

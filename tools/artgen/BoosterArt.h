@@ -1,0 +1,19 @@
+#pragma once
+#include "tools/artgen/ArtKit.h"
+
+namespace artgen {
+
+// The three in-board boosters (Sprites/Boosters/): their balls, the border that turns
+// round every bubble a booster would clear, and the pieces of their clearing effects.
+class BoosterArt {
+public:
+    static void Generate(SpriteOutput& out);
+
+    static Canvas RainbowBall();
+    static Canvas WaterBall();
+    static Canvas LightningBall();
+    static Canvas RotateBorder();
+    static Canvas BarPiece(Color top, Color bottom, Color rim);
+};
+
+}  // namespace artgen
