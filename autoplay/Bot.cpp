@@ -11,12 +11,17 @@
 #include "bubble/Bubble.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
+#include "shooter/BoosterCharacterController.h"
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
+#include "shooter/SubCharacterController.h"
+#include "ui/BoosterAdsController.h"
 #include "ui/PlainLevelFlow.h"
 
 namespace autoplay {
@@ -72,6 +77,7 @@ void Bot::Update() {
     switch (phase_) {
         case Phase::Idle: {
             if (!Ready()) return;
+            if (TapReadyBooster()) return;
             auto plan = PlanShot();
             if (!plan) return;
             if (plan->swap) {
@@ -108,6 +114,20 @@ void Bot::Update() {
             }
             return;
     }
+}
+
+bool Bot::TapReadyBooster() {
+    // A charged booster is always worth using: tap the helper, then aim the booster
+    // like the bubble it replaces.
+    auto* bar = hexpop::BoosterAdsController::Instance;
+    if (!bar || !bar->CanUseBooster() || hexpop::IsBoosterBullet(bullet_->type) || !gun_->cam) return false;
+    const hexpop::BoosterCharacterController* helper = bar->subCharCtr ? bar->subCharCtr->currentCharCtr : nullptr;
+    if (!helper || !helper->triggerArea) return false;
+    const engine::Vector2 tap = gun_->cam->WorldToScreenPoint(helper->triggerArea->position()).xy();
+    finger_.Press(tap).Wait(1).Release();
+    phase_ = Phase::Swapping;  // wait for the finger and the throw, then plan the shot
+    waitFrames_ = 0;
+    return true;
 }
 
 BoardSnapshot Bot::Snapshot() const {

@@ -83,8 +83,9 @@ Helper* BuildHelper(const SceneSettings& s, const std::string& key) {
     trigger->SetLayer(engine::LayerMask::NameToLayer(GameDefine::BOOSTER_TRIGGER));
     auto* box = trigger->AddComponent<engine::BoxCollider2D>();
     box->SetSize(s.Vec2(at + "triggerSize", {1.6f, 2.6f}));
-    box->SetOffset({0, 1.1f});
+    trigger->transform().SetLocalPosition({0, 1.1f, 0});
     box->SetTrigger(true);
+    helper->triggerArea = &trigger->transform();
     o->SetActive(false);
     return helper;
 }

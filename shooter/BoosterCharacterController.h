@@ -33,6 +33,7 @@ public:
     std::vector<std::string> failAnimStr;
     engine::Transform* boosterViewPos = nullptr;  // where the carried ball sits
     engine::Object* boosterTrans = nullptr;       // the carried ball
+    engine::Transform* triggerArea = nullptr;     // centre of the tap area that uses the booster
     BulletType boosterType = BulletType::None;
     CharacterState state = CharacterState::None;
     bool inUse = false;
