@@ -278,8 +278,8 @@ public:
     void RainbowBoosterHandle(Vec2 cell, bool& shootSucces, const BubbleData& bulletData);
     void WaterBallBoosterHandle(Vec2 cell, bool& shootSucces, const BubbleData& bulletData);
     void LightningBoosterHandleV2(Vec2 cell, bool& shootSucces, const BubbleData& bulletData);
-    // After a booster has cleared its set: its type and how many bubbles it took.
-    std::function<void(BulletType, int cleared)> onBoosterCleared;
+    // After a booster has cleared its set: its type and the cells of the bubbles it took.
+    std::function<void(BulletType, const std::vector<Vec2>& cleared)> onBoosterCleared;
 
     // Each named step of the turn resolution as it runs, for anyone who follows a turn
     // (the bot's report, tests).

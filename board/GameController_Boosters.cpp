@@ -103,14 +103,14 @@ void GameController::SetSelectedWaterBall(Vec2, const std::vector<Vector2>&, con
 // ---- firing ---------------------------------------------------------------------------------------------------
 
 void GameController::ClearBoosterSet(BulletType booster, const std::vector<Bubble*>& targets, Vec2 cell) {
-    int cleared = 0;
+    std::vector<Vec2> cleared;
     for (Bubble* b : targets) {
         if (!StillOnBoard(*this, b)) continue;  // taken meanwhile, or a second cell of one bubble
         const int r = b->row;
         const int c = b->col;
         RemoveBubble(r, c, true);
         b->Effect(false, 0);
-        ++cleared;
+        cleared.emplace_back(r, c);
     }
     if (onBoosterCleared) onBoosterCleared(booster, cleared);
     StartCoroutine(FinishShoot(0.0f, cell));
