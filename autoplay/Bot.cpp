@@ -5,23 +5,19 @@
 #include <map>
 
 #include "autoplay/AimFinder.h"
+#include "autoplay/BoosterTap.h"
 #include "autoplay/AimTouch.h"
 #include "autoplay/ShotPredictor.h"
 #include "board/GameController.h"
 #include "bubble/Bubble.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
-#include "shooter/BoosterCharacterController.h"
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
-#include "shooter/SubCharacterController.h"
-#include "ui/BoosterAdsController.h"
 #include "ui/PlainLevelFlow.h"
 
 namespace autoplay {
@@ -109,12 +105,10 @@ void Bot::Update() {
 bool Bot::TapReadyBooster() {
     // A charged booster is always worth using: tap the helper, then aim the booster
     // like the bubble it replaces.
-    auto* bar = hexpop::BoosterAdsController::Instance;
-    if (!bar || !bar->CanUseBooster() || hexpop::IsBoosterBullet(bullet_->type) || !gun_->cam) return false;
-    const hexpop::BoosterCharacterController* helper = bar->subCharCtr ? bar->subCharCtr->currentCharCtr : nullptr;
-    if (!helper || !helper->triggerArea) return false;
-    const engine::Vector2 tap = gun_->cam->WorldToScreenPoint(helper->triggerArea->position()).xy();
-    finger_.Press(tap).Wait(1).Release();
+    if (!BoosterTap::Usable() || hexpop::IsBoosterBullet(bullet_->type)) return false;
+    std::optional<engine::Vector2> tap = BoosterTap::Point(*gun_);
+    if (!tap) return false;
+    finger_.Press(*tap).Wait(1).Release();
     phase_ = Phase::Swapping;  // wait for the finger and the throw, then plan the shot
     waitFrames_ = 0;
     return true;
