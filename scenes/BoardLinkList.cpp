@@ -13,7 +13,7 @@ namespace hexpop {
     X(updateTargetCount) X(collectTarget) X(gameOver) X(playLoseAnimations) X(showLosePopup)              \
     X(playSound) X(stopMusic) X(startLevelMusic) X(showNoMatchEffect) X(showEffect) X(screenInfo)         \
     X(fitCamera) X(setUpTheme) X(levelHasTutorial) X(ensureSoundPlayer) X(levelSceneReady)              \
-    X(launchPoint) X(showBGEffect) X(hideBGEffect)
+    X(launchPoint) X(showBGEffect) X(hideBGEffect) X(updateScore)
 
 #define HEXPOP_COUNT_LINK(name) +1
 constexpr int kLinkCount = 0 HEXPOP_BOARD_LINKS(HEXPOP_COUNT_LINK);

@@ -98,6 +98,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
 
     // ---- top bar and the end of the level ---------------------------------------------
     links.updateTargetCount = [top](int remain) { top->UpdateTargetCount(remain); };
+    links.updateScore = [top](int points, bool streak) { top->UpdateScore(points, streak); };
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
     links.showLosePopup = [flow] { flow->ShowLose(); };
     top->clearAll = [board] { board->ClearAll(); };
@@ -110,6 +111,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     };
     flow->playSound = links.playSound;
     top->addScore = [board](int value) { board->currentScore += value; };
+    top->currentScore = [board] { return board->currentScore; };
     top->returnToPool = [](engine::Object* o) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);
     };
