@@ -9,7 +9,9 @@ namespace {
 const std::string kNoClip;
 }  // namespace
 
-void CharacterBaseController::Start() {
+void CharacterBaseController::OnEnable() {
+    // On first becoming active, before any Start: the board may end its opening pan (and
+    // ask for the entrance) in its own Start.
     if (!started_) StartUp();
 }
 

@@ -31,7 +31,7 @@ public:
     engine::RoutineHandle playIdleAnim = 0;
     std::function<void(TypeAudio)> playSound;
 
-    void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     virtual void PlayIdleAnimation();
