@@ -1,8 +1,10 @@
 #include "scenes/MainGameCharacters.h"
 
+#include <cmath>
 #include <string>
 
 #include "board/GameController.h"
+#include "board/figures/MoveBonus.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
@@ -136,6 +139,39 @@ BoosterAdsController* BuildBoosterBar(const SceneSettings& s, SubCharacterContro
     return bar;
 }
 
+MoveBonus* BuildMoveBonus(const SceneSettings& s) {
+    engine::Object* o = engine::Object::Create("MoveBonus");
+    o->transform().SetPosition(s.Vec3("moveBonus.position", {5.5f, 2.5f, -0.6f}));
+    auto* bonus = o->AddComponent<MoveBonus>();
+    bonus->delayAnimTime = s.Float("moveBonus.delayAnimTime", bonus->delayAnimTime);
+    bonus->scaleTime = s.Float("moveBonus.scaleTime", bonus->scaleTime);
+    bonus->moveTime = s.Float("moveBonus.moveTime", bonus->moveTime);
+    engine::Object* glow = engine::Object::Create("Glow", &o->transform());
+    auto* glowSprite = glow->AddComponent<engine::SpriteRenderer>();
+    glowSprite->SetSprite(engine::SpriteLibrary::Load("Sprites/Boosters/ball_glow"));
+    glowSprite->SetSortingLayerName(GameDefine::SL_EFFECT);
+    glowSprite->SetSortingOrder(30);
+    glow->transform().SetLocalScale({0.35f, 0.35f, 1});
+    bonus->glow = &glow->transform();
+    const std::vector<std::string> sprites = s.Strings(
+        "moveBonus.bubbleSprites", {"Sprites/Bubbles/bubble_red", "Sprites/Bubbles/bubble_yellow", "Sprites/Bubbles/bubble_green",
+                                    "Sprites/Bubbles/bubble_blue", "Sprites/Bubbles/bubble_pink", "Sprites/Bubbles/bubble_purple"});
+    const float ring = s.Float("moveBonus.ringRadius", 0.7f);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        engine::Object* b = engine::Object::Create("Bubble" + std::to_string(i), &o->transform());
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(sprites.size());
+        b->transform().SetLocalPosition({ring * std::cos(a), ring * std::sin(a), -0.01f});
+        auto* image = b->AddComponent<engine::SpriteRenderer>();
+        image->SetSprite(engine::SpriteLibrary::Load(sprites[i]));
+        image->SetSortingLayerName(GameDefine::SL_EFFECT);
+        image->SetSortingOrder(31);
+        bonus->bubbles.push_back(&b->transform());
+        bonus->bubbleImgs.push_back(image);
+    }
+    o->SetActive(false);
+    return bonus;
+}
+
 void ConnectHelper(BoosterCharacterController* helper, GunController* gun, Bullet* bullet, BoosterAdsController* bar) {
     helper->setSwitchingBooster = [gun](bool on) { gun->isSwitchingBooster = on; };
     helper->loadedBubblePosition = [bullet] { return bullet->transform().position(); };
@@ -183,6 +219,13 @@ void MainGameCharacters::Build(MainGameParts& parts, const SceneSettings& s) {
         cat->PlayWinAnimation();
         if (helpers->currentCharCtr) helpers->currentCharCtr->PlayWinAnimation();
         if (win) win();
+    };
+    // Extra moves: the bonus flies to the move counter and both characters idle again.
+    MoveBonus* bonus = BuildMoveBonus(s);
+    gun->onMovesGranted = [bonus, gun, cat, helpers] {
+        bonus->StartEffect(gun->txtNumberShoot ? &gun->txtNumberShoot->transform() : &gun->transform());
+        cat->PlayIdleAnimation();
+        if (helpers->currentCharCtr) helpers->currentCharCtr->SetIdleAnimation();
     };
     MapMoverController* mover = parts.mover;
     mover->onFirstMoveFinished = [cat, started = mover->onFirstMoveFinished] {

@@ -84,6 +84,7 @@ void GunController::UpdateMoveWithEffect(int value) {
 void GunController::UpdateOutOfMoveBonus(int value) {
     UpdateMove(value);
     StartTextEffect(value);
+    if (onMovesGranted) onMovesGranted();
 }
 
 void GunController::StartTextEffect(int value) {
