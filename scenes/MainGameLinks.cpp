@@ -100,6 +100,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.updateTargetCount = [top](int remain) { top->UpdateTargetCount(remain); };
     links.updateScore = [top](int points, bool streak) { top->UpdateScore(points, streak); };
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
+    links.collectBellCat = [top](engine::Object* flyer, engine::Vector3) { top->CollectTargetBellCat(flyer); };
     links.showLosePopup = [flow] { flow->ShowLose(); };
     top->clearAll = [board] { board->ClearAll(); };
     top->gameWin = [flow] {

@@ -2,11 +2,17 @@
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "foundation/BubbleData.h"
 #include "foundation/GameEnums.h"
 #include "foundation/Vec2.h"
+
+namespace engine {
+class Object;
+class Transform;
+}  // namespace engine
 
 namespace hexpop {
 
@@ -48,6 +54,41 @@ public:
     BubbleManager* Catalogue() const;
     PoolObj* Pool() const;
     const BoardLinks& Links() const;
+
+    // ---- what the active specials need: the band on screen, the turn's flags, the
+    // checks an effect runs when it lands, and the ways a buddy leaves for the goal ----
+    int MinRow() const;
+    int VisibleTopRow() const;
+    int LastRowWithBubbleAt(int column) const;
+    // After bubbles were added: the scroll the board still needs, and room below.
+    void CheckSpaceAndGrow();
+    engine::Transform& BoardRoot();
+    // Outlives nothing: a callback held elsewhere checks it before it reaches the board.
+    engine::LifeWatch Life() const;
+    void AddExclamation(int bubbles);
+    // The turn end waits while any of these runs.
+    void StarRoutineStarted();
+    void StarRoutineEnded();
+    void ArrowShotStarted();
+    void ArrowShotEnded();
+    void RocketBuddyCollected();
+    void MissileLaunched();
+    void MissileLanded();
+    bool TurnRunning() const;  // the in-game state is not Free
+    bool MiceTurning() const;
+    // The colour group a rocket aims at (marked visitedRocket), and the forced match it sets off.
+    std::vector<Bubble*> RocketGroup(Vec2 cell, const BubbleData& record);
+    void ForcedMatch(Vec2 cell, const BubbleData& record);
+    // A forced insert of a new bubble object (bubbles that arrive from below).
+    bool InsertNew(int r, int c, int ID);
+    // Sets off a special reached by another's shot (Flash and Artist only burst).
+    void ActiveSpecialBubble(BubbleType type, int r, int c);
+    void CheckAloneBubble(Vec2 cell);
+    // After an effect that ends outside a turn: grow the grid, scroll the board.
+    void SettleOutsideTurn();
+    // The buddy leaves its cell, its picture flies to the goal (the cat's own way for a cat).
+    void Vacate(Bubble& bubble);
+    void SendToGoal(engine::Object* flyer, engine::Vector3 from, bool bellCat);
 
 private:
     GameController& board_;
