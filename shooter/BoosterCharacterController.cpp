@@ -147,7 +147,12 @@ engine::Routine BoosterCharacterController::ThrowSequence() {
     inUse = false;
     ShowBall(true);
     if (boosterTrans && loadedBubblePosition) {
-        if (auto* sprite = boosterTrans->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(40);
+        // Over everything while it flies; back to its own drawing order when it lands.
+        if (auto* sprite = boosterTrans->GetComponent<engine::SpriteRenderer>()) {
+            ballLayer_ = sprite->sortingLayerName();
+            ballOrder_ = sprite->sortingOrder();
+            sprite->SetSortingOrder(ballOrder_ + 20);
+        }
         engine::Tweens::Jump(boosterTrans->transform(), loadedBubblePosition(), kJumpHeight, 1, kBallFlight);
     }
     co_await engine::WaitSeconds(0.4f);
@@ -159,8 +164,9 @@ engine::Routine BoosterCharacterController::ThrowSequence() {
 void BoosterCharacterController::LandBall() {
     if (boosterTrans) {
         if (auto* sprite = boosterTrans->GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSortingLayerName(GameDefine::SL_DEFAULT);
-            sprite->SetSortingOrder(0);
+            // The pool lends this ball again, as the launcher's booster: it must draw over the launcher.
+            if (!ballLayer_.empty()) sprite->SetSortingLayerName(ballLayer_);
+            sprite->SetSortingOrder(ballOrder_);
         }
         engine::Object* ball = boosterTrans;
         boosterTrans = nullptr;

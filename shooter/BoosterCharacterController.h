@@ -87,6 +87,10 @@ protected:
     void StopRoutines();
 
     engine::RoutineHandle idleRoutine = 0;
+
+private:
+    std::string ballLayer_;
+    int ballOrder_ = 0;
 };
 
 // The owl: four idles (the last while it carries a ball), shows the ball 0.35 s into its clip.

@@ -95,6 +95,11 @@ TEST_F(BoosterBarTest, TheTapThrowsTheBallAndTheLoadedBubbleBecomesTheBoosterWhe
     EXPECT_EQ(Finger::Loaded()->type, BulletType::Normal) << "the bubble changes only when the ball lands";
     MainGameScene::RunUntil([] { return !Finger::Gun()->isSwitchingBooster; }, 120);
     EXPECT_EQ(Finger::Loaded()->type, BulletType::Lightning);
+    // The launcher shows the booster's ball in place of the bubble.
+    engine::Object* ball = Finger::Loaded()->child;
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(ball->activeInHierarchy());
+    EXPECT_LT(engine::Vector3::Distance(ball->transform().position(), Finger::Loaded()->transform().position()), 0.01f);
     EXPECT_FALSE(Helper()->inUse);
     EXPECT_EQ(Helper()->boosterTrans, nullptr);
 

@@ -75,10 +75,11 @@ Canvas BoosterArt::RotateBorder() {
     // A ring of bright dashes just outside a bubble: spinning, it reads as "this goes".
     Canvas art(kCellSize, kCellSize);
     const Vector2 c = kCellCentre;
-    art.Fill(Shape::Ring(c, 60, 7), Color{1, 1, 1, 0.35f});
+    art.Fill(Shape::Ring(c, 58, 12), Color{1, 1, 1, 0.45f});
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 45.0f;
-        art.Fill(Shape::Segment(OnCircle(c, 60, a), OnCircle(c, 60, a + 24), 6), Rgb(0xfff6a0));
+        art.Fill(Shape::Segment(OnCircle(c, 58, a), OnCircle(c, 58, a + 26), 12), Rgb(0x5a2a00));
+        art.Fill(Shape::Segment(OnCircle(c, 58, a), OnCircle(c, 58, a + 26), 8), Rgb(0xffe34a));
     }
     return art;
 }
