@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/GameController.h"
+#include "board/figures/ChestFigure.h"
 #include "board/figures/MoveBonus.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
@@ -172,6 +173,29 @@ MoveBonus* BuildMoveBonus(const SceneSettings& s) {
     return bonus;
 }
 
+// Above the top row, scrolling with the board.
+ChestFigure* BuildChest(const SceneSettings& s, engine::Transform* board) {
+    engine::Object* o = engine::Object::Create("ChestFigure", board);
+    o->transform().SetLocalPosition(s.Vec3("chest.position", {5.5f, 13.4f, -0.3f}));
+    const float scale = s.Float("chest.scale", 0.8f);
+    o->transform().SetLocalScale({scale, scale, 1});
+    auto* skeleton = o->AddComponent<engine::SkeletonAnimation>();
+    skeleton->Load(s.String("chest.animation", "Animations/Characters/chest"));
+    skeleton->SetSortingLayerName(GameDefine::SL_DEFAULT);
+    skeleton->SetSortingOrder(s.Int("chest.sortingOrder", 3));
+    auto* chest = o->AddComponent<ChestFigure>();
+    chest->chestAnim = skeleton;
+    chest->playSound = PlayCue;
+    engine::Object* sparkle = engine::Object::Create("ChestOpenEffect", &o->transform());
+    sparkle->transform().SetLocalPosition({0, 0.8f, -0.05f});
+    sparkle->transform().SetLocalScale({2.2f, 2.2f, 1});
+    auto* glow = sparkle->AddComponent<engine::SpriteRenderer>();
+    glow->SetSprite(engine::SpriteLibrary::Load("Sprites/Boosters/ball_glow"));
+    glow->SetSortingOrder(s.Int("chest.sortingOrder", 3) + 5);
+    chest->chestOpenEffect = sparkle;
+    return chest;
+}
+
 void ConnectHelper(BoosterCharacterController* helper, GunController* gun, Bullet* bullet, BoosterAdsController* bar) {
     helper->setSwitchingBooster = [gun](bool on) { gun->isSwitchingBooster = on; };
     helper->loadedBubblePosition = [bullet] { return bullet->transform().position(); };
@@ -214,8 +238,11 @@ void MainGameCharacters::Build(MainGameParts& parts, const SceneSettings& s) {
         cat->PlayLoseAnimation();
         if (helpers->currentCharCtr) helpers->currentCharCtr->PlayFailAnimation();
     };
+    // Until the victory sequence drives it, the chest opens with the win.
+    ChestFigure* chest = BuildChest(s, &parts.boardObject->transform());
     UITopController* top = parts.top;
-    top->gameWin = [cat, helpers, win = top->gameWin] {
+    top->gameWin = [cat, helpers, chest, win = top->gameWin] {
+        chest->PlayChestOpenAnim();
         cat->PlayWinAnimation();
         if (helpers->currentCharCtr) helpers->currentCharCtr->PlayWinAnimation();
         if (win) win();

@@ -13,6 +13,7 @@
 #include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/BubbleArt.h"
 #include "tools/artgen/CatArt.h"
+#include "tools/artgen/ChestArt.h"
 #include "tools/artgen/ColourKindArt.h"
 #include "tools/artgen/CritterBubbleArt.h"
 #include "tools/artgen/ElementBubbleArt.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::BoosterArt::Generate(out);
+    artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
