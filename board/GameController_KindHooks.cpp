@@ -7,7 +7,9 @@
 #include "board/kinds/BogKinds.h"
 #include "board/kinds/BuddyKinds.h"
 #include "board/kinds/ChangerKinds.h"
+#include "board/kinds/CloudKind.h"
 #include "board/kinds/CounterKinds.h"
+#include "board/kinds/FlashKind.h"
 #include "board/kinds/FlowerKinds.h"
 #include "board/kinds/ItemKinds.h"
 #include "board/kinds/KindTable.h"
@@ -16,6 +18,7 @@
 #include "board/kinds/SpecialKinds.h"
 #include "board/kinds/SpitKinds.h"
 #include "board/kinds/TimePoisonKind.h"
+#include "board/Item.h"
 #include "bubble/Bubble.h"
 
 namespace hexpop {
@@ -97,12 +100,27 @@ void GameController::HandleBoosterShot(BulletType bulletType, Vec2 cell, const B
     }
 }
 
-void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>& listNear, bool /*timeOne*/,
-                                           std::vector<Bubble*>& /*listBubbleCloud*/) {
-    // Clouds beside the shot join listBubbleCloud once Cloud fills its hook.
+void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>& listNear, bool timeOne,
+                                           std::vector<Bubble*>& listBubbleCloud) {
     BoardContext board = Context();
-    for (Bubble* b : listNear) {
-        if (b && At(b->row, b->col) == b) KindOf(b->type).neighbourHit(board, *b, cell);
+    // Each reacts as the kind it was when the pass began: an earlier reaction may have
+    // changed or removed it since.
+    std::vector<BubbleType> kindsAtLanding;
+    kindsAtLanding.reserve(listNear.size());
+    for (const Bubble* b : listNear) kindsAtLanding.push_back(b ? b->type : BubbleType::None);
+    for (std::size_t i = 0; i < listNear.size(); ++i) {
+        Bubble* b = listNear[i];
+        if (!b || At(b->row, b->col) != b || b->type != kindsAtLanding[i]) continue;
+        const bool shotStands = At(cell) != nullptr;
+        KindOf(b->type).neighbourHit(board, *b, cell);
+        if (kindsAtLanding[i] == BubbleType::Cloud && shotStands && timeOne && At(b->row, b->col) == b) {
+            listBubbleCloud.push_back(b);
+        }
+        // Whatever it did, the grass on it is cut.
+        if (At(b->row, b->col) == b && Item::IsGrass(b->staticItem)) {
+            CutGrass(*b);
+            PlaySound(TypeAudio::Eff_Flower);
+        }
     }
 }
 
@@ -124,12 +142,12 @@ void GameController::FlashBubbleHandle(int r, int c) {
 
 void GameController::HandleBubbleCloud(const std::vector<Bubble*>& listBubbleCloud) {
     BoardContext board = Context();
-    shell_kind::HandleBubbleCloud(board, listBubbleCloud);
+    cloud_kind::HandleBubbleCloud(board, listBubbleCloud, false);
 }
 
 BubbleColor GameController::CloudColor() {
     BoardContext board = Context();
-    return shell_kind::CloudColor(board);
+    return cloud_kind::GetColorForBubbleCloud(board);
 }
 
 bool GameController::TimePoisonWasHit(const Bubble& timePoison) const { return time_poison_kind::WasHit(timePoison); }

@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -110,7 +109,7 @@ engine::Routine BoosterCharacterController::IdleCycle(std::string a, float aTime
         const float aLength = Play(a, true);
         co_await engine::WaitSeconds(aLength > 0.0f ? aLength * aTimes : 1.0f);
         if (state != CharacterState::Idle) break;
-        const std::string& fidget = engine::Random::Range(0, 2) == 0 ? b : c;
+        const std::string& fidget = dice_.Range(0, 2) == 0 ? b : c;
         const float bLength = Play(fidget, true);
         co_await engine::WaitSeconds(bLength > 0.0f ? bLength * bTimes : 1.0f);
     }
@@ -199,7 +198,7 @@ void OwlController::PlayActiveBoosterAnimaton() {
 void OwlController::PlayWinAnimation() {
     if (!shown || state == CharacterState::Win) return;
     BoosterCharacterController::PlayWinAnimation();
-    if (engine::Random::Range(0, 2) == 0) {
+    if (dice_.Range(0, 2) == 0) {
         Play(Clip(winAnimStr, 0), true);
     } else {
         Play(Clip(winAnimStr, 1), false);
@@ -210,7 +209,7 @@ void OwlController::PlayWinAnimation() {
 void OwlController::PlayFailAnimation() {
     if (!shown || state == CharacterState::Fail) return;
     BoosterCharacterController::PlayFailAnimation();
-    Play(Clip(failAnimStr, static_cast<std::size_t>(engine::Random::Range(0, 2))), true);
+    Play(Clip(failAnimStr, static_cast<std::size_t>(dice_.Range(0, 2))), true);
 }
 
 // ---- the squirrel -------------------------------------------------------------------------------
@@ -237,13 +236,13 @@ void SquirrelController::PlayActiveBoosterAnimaton() {
 void SquirrelController::PlayWinAnimation() {
     if (!shown || state == CharacterState::Win) return;
     BoosterCharacterController::PlayWinAnimation();
-    Play(Clip(winAnimStr, static_cast<std::size_t>(engine::Random::Range(0, 2))), true);
+    Play(Clip(winAnimStr, static_cast<std::size_t>(dice_.Range(0, 2))), true);
 }
 
 void SquirrelController::PlayFailAnimation() {
     if (!shown || state == CharacterState::Fail) return;
     BoosterCharacterController::PlayFailAnimation();
-    if (engine::Random::Range(0, 2) == 0) {
+    if (dice_.Range(0, 2) == 0) {
         Play(Clip(failAnimStr, 0), true);
     } else {
         idleRoutine = StartCoroutine(FailThenLoop(Play(Clip(failAnimStr, 1), false)));

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "presentation/TypeAudio.h"
+#include "shooter/CharacterDice.h"
 #include "shooter/BulletType.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ protected:
     void StopRoutines();
 
     engine::RoutineHandle idleRoutine = 0;
+    CharacterDice dice_;
 
 private:
     std::string ballLayer_;

@@ -1,7 +1,6 @@
 #include "shooter/CharacterBaseController.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/Random.h"
 
 namespace hexpop {
 
@@ -33,8 +32,8 @@ float CharacterBaseController::Play(const std::string& name, bool loop) {
 }
 
 const std::string& CharacterBaseController::Pick(const std::vector<std::string>& names, std::size_t first,
-                                                  std::size_t second) const {
-    const std::size_t i = engine::Random::Range(0, 2) == 0 ? first : second;
+                                                  std::size_t second) {
+    const std::size_t i = dice_.Range(0, 2) == 0 ? first : second;
     if (i < names.size()) return names[i];
     return names.empty() ? kNoClip : names.front();
 }
@@ -58,7 +57,7 @@ engine::Routine CharacterBaseController::IdleLoop() {
     if (idleAnims.empty()) co_return;
     while (state == CharacterState::Idle) {
         Play(idleAnims[0], true);
-        co_await engine::WaitSeconds(static_cast<float>(engine::Random::Range(3, 6)));
+        co_await engine::WaitSeconds(static_cast<float>(dice_.Range(3, 6)));
         if (state != CharacterState::Idle) break;
         const float fidget = Play(Pick(idleAnims, 1, 2), false);
         co_await engine::WaitSeconds(fidget > 0.0f ? fidget : 1.0f);

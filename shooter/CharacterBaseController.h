@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "presentation/TypeAudio.h"
+#include "shooter/CharacterDice.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -47,10 +48,12 @@ protected:
     // Plays a named clip on track 0 and remembers it; 0 s when the clip is missing.
     float Play(const std::string& name, bool loop);
     float Duration(const std::string& name) const;
-    const std::string& Pick(const std::vector<std::string>& names, std::size_t first, std::size_t second) const;
+    const std::string& Pick(const std::vector<std::string>& names, std::size_t first, std::size_t second);
     void Sound(TypeAudio cue) const;
     engine::Routine IdleLoop();
     engine::Routine ThenIdle(float after);
+
+    CharacterDice dice_;
 
 private:
     bool started_ = false;

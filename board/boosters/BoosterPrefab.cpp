@@ -1,6 +1,5 @@
 #include "board/boosters/BoosterPrefab.h"
 
-#include "bubble/RotateObj.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteLibrary.h"
@@ -25,7 +24,6 @@ constexpr Piece kPieces[] = {
     {PoolItem::BoosterRainbow, "BoosterRainbow", "Sprites/Boosters/booster_rainbow", GameDefine::SL_EFFECT, 20, 1},
     {PoolItem::BoosterWaterBall, "BoosterWaterBall", "Sprites/Boosters/booster_waterball", GameDefine::SL_EFFECT, 20, 1},
     {PoolItem::BoosterLightning, "BoosterLightning", "Sprites/Boosters/booster_lightning", GameDefine::SL_EFFECT, 20, 1},
-    {PoolItem::RotateBorder, "RotateBorder", "Sprites/Boosters/rotate_border", GameDefine::SL_DEFAULT, 30, 12},
     {PoolItem::ProjectileRainbow, "ProjectileRainbow", "Sprites/Boosters/projectile_rainbow", GameDefine::SL_EFFECT, 8, 4},
     {PoolItem::BallGlow, "BallGlow", "Sprites/Boosters/ball_glow", GameDefine::SL_DEFAULT, 31, 4},
     {PoolItem::WaterBallEffect, "WaterBallEffect", "Sprites/Boosters/water_jet", GameDefine::SL_EFFECT, 6, 1},
@@ -45,7 +43,6 @@ std::vector<InputObj> BoosterPrefab::PoolSetUps(engine::Scene& templates) {
         r->SetSprite(engine::SpriteLibrary::Load(piece.sprite));
         r->SetSortingLayerName(piece.layer);
         r->SetSortingOrder(piece.order);
-        if (piece.kind == PoolItem::RotateBorder) o->AddComponent<RotateObj>()->speed = -120.0f;
         setUps.push_back({piece.kind, o, piece.preload, true, true});
     }
     return setUps;

@@ -11,8 +11,8 @@ class Scene;
 namespace hexpop {
 
 // The pooled pieces of the in-board boosters: the three booster balls (in the
-// launcher and on the helper character), the spinning border of a highlighted bubble,
-// and the objects of the three clearing sequences.
+// launcher and on the helper character) and the objects of the three clearing
+// sequences. The spinning border of a highlighted bubble is the specials' RotateBorder.
 class BoosterPrefab {
 public:
     BoosterPrefab() = delete;

@@ -7,6 +7,7 @@
 
 #include "board/boosters/BoosterPrefab.h"
 #include "board/boosters/BoosterSelection.h"
+#include "bubble/SpecialPrefabs.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameDefine.h"
 #include "tests/board/BoardTestSupport.h"
@@ -28,7 +29,9 @@ using hexpop::BulletType;
 struct BoosterBoard : BoardScene {
     BoosterBoard() {
         Build("board_boosters", [this](GameController&) {
-            pool->listInputObj = hexpop::BoosterPrefab::PoolSetUps(engine::SceneManager::TemplateScene());
+            auto& templates = engine::SceneManager::TemplateScene();
+            pool->listInputObj = hexpop::BoosterPrefab::PoolSetUps(templates);
+            for (const auto& setUp : hexpop::SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
         });
     }
 

@@ -71,19 +71,6 @@ Canvas BoosterArt::LightningBall() {
     return art;
 }
 
-Canvas BoosterArt::RotateBorder() {
-    // A ring of bright dashes just outside a bubble: spinning, it reads as "this goes".
-    Canvas art(kCellSize, kCellSize);
-    const Vector2 c = kCellCentre;
-    art.Fill(Shape::Ring(c, 58, 12), Color{1, 1, 1, 0.45f});
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 45.0f;
-        art.Fill(Shape::Segment(OnCircle(c, 58, a), OnCircle(c, 58, a + 26), 12), Rgb(0x5a2a00));
-        art.Fill(Shape::Segment(OnCircle(c, 58, a), OnCircle(c, 58, a + 26), 8), Rgb(0xffe34a));
-    }
-    return art;
-}
-
 Canvas BoosterArt::BarPiece(Color top, Color bottom, Color rim) {
     Canvas art(64, 128);
     art.Fill(Shape::RoundedRect(Rect{2, 2, 62, 126}, 26), rim);
@@ -107,7 +94,6 @@ void BoosterArt::Generate(SpriteOutput& out) {
     out.Add(BoosterSprite("booster_rainbow"), RainbowBall());
     out.Add(BoosterSprite("booster_waterball"), WaterBall());
     out.Add(BoosterSprite("booster_lightning"), LightningBall());
-    out.Add(BoosterSprite("rotate_border"), RotateBorder());
 
     // The rainbow's projectile: a short streak pointing up (its flight turns it).
     Canvas streak(48, 128);

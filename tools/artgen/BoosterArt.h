@@ -3,8 +3,8 @@
 
 namespace artgen {
 
-// The three in-board boosters (Sprites/Boosters/): their balls, the border that turns
-// round every bubble a booster would clear, and the pieces of their clearing effects.
+// The three in-board boosters (Sprites/Boosters/): their balls, the booster bar, and the
+// pieces of their clearing effects.
 class BoosterArt {
 public:
     static void Generate(SpriteOutput& out);
@@ -12,7 +12,6 @@ public:
     static Canvas RainbowBall();
     static Canvas WaterBall();
     static Canvas LightningBall();
-    static Canvas RotateBorder();
     static Canvas BarPiece(Color top, Color bottom, Color rim);
 };
 

@@ -25,6 +25,7 @@
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/FlyerArt.h"
+#include "tools/artgen/SpecialEffectArt.h"
 #include "tools/artgen/LauncherArt.h"
 #include "tools/artgen/OverlayArt.h"
 #include "tools/artgen/OwlArt.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     artgen::BoosterArt::Generate(out);
     artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
+    artgen::SpecialEffectArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
