@@ -86,8 +86,10 @@ Helper* BuildHelper(const SceneSettings& s, const std::string& key) {
     engine::Object* trigger = engine::Object::Create("BoosterTrigger", &o->transform());
     trigger->SetLayer(engine::LayerMask::NameToLayer(GameDefine::BOOSTER_TRIGGER));
     auto* box = trigger->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(s.Vec2(at + "triggerSize", {1.6f, 2.6f}));
-    trigger->transform().SetLocalPosition({0, 1.1f, 0});
+    // The tap area stays below the launcher's line, where no aim starts.
+    const engine::Vector2 size = s.Vec2(at + "triggerSize", {1.3f, 1.2f});
+    box->SetSize(size);
+    trigger->transform().SetLocalPosition({0, size.y * 0.5f, 0});
     box->SetTrigger(true);
     helper->triggerArea = &trigger->transform();
     o->SetActive(false);

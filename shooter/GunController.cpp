@@ -131,7 +131,9 @@ void GunController::InputHandle() {
             if (touch.y >= static_cast<float>(engine::Screen::height()) - kTopDeadZone) return;
             if (pressed) {
                 firstPressPos = touch;
-                if (IsBoosterTriggerArea(touch)) preTriggerBooster = true;
+                // Each press decides afresh: a release that swapped or shot leaves the flag
+                // as it was, and a stale one would block every later aim.
+                preTriggerBooster = IsBoosterTriggerArea(touch);
             }
             if (held && touch.y > gunUIPos.y && !preTriggerBooster) {
                 pressPos = touch;
