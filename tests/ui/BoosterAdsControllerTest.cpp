@@ -115,4 +115,16 @@ TEST_F(BoosterBarTest, TheTapThrowsTheBallAndTheLoadedBubbleBecomesTheBoosterWhe
     EXPECT_EQ(Finger::Loaded()->type, BulletType::Normal);
 }
 
+TEST_F(BoosterBarTest, ATapOnTheHelperWithoutABoosterLeavesTheNextAimFree) {
+    scene.Load("booster_bar", hexpop::GameDefine::INGAME_BOOSTER_LIGHTNING_LEVEL);
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    MainGameScene::RunUntil(Finger::LauncherReady);
+    ASSERT_FALSE(Bar()->BoosterReady());
+    TapHelper();
+    auto aim = Finger::AimFor({2, 0});
+    ASSERT_TRUE(aim);
+    finger.ShootAt(aim->touch);
+    EXPECT_NE(Finger::Loaded()->state, hexpop::BulletState::Stop) << "the aim after the tap did not fire";
+}
+
 }  // namespace
