@@ -126,6 +126,7 @@ public:
     bool fireSpecial = false;  // a rainbow booster was used in this level; never cleared
     bool isHaveBog = false;
     bool isHavePollute = false;
+    int onTransformShot = 0;  // bogs and pollutes still taking the shot; the turn end waits for them
     int normalBubblesCount = 0;
     int dropBubblesCount = 0;
     int exclamationBubbleCount = 0;
@@ -295,6 +296,10 @@ public:
     std::vector<Bubble*> CheckEndGame(bool& isEndGame) const;
     void ClearAll();
     void CheckGameOver(bool forceGameOver);
+    // Mirrors show the colour of the coming shot (None while a booster is loaded); a swap
+    // flips them twice as fast.
+    void FirstInitMirrorBubbles(BubbleColor gunColour);
+    void UpdateMirrorBubbles(BubbleColor switchColor, bool isSwap);
     void CheckForPlayExclamationEffect();
     void CollectBuddy(Bubble* bubble);
     void CollectIceBuddy(Bubble* bubble);

@@ -31,8 +31,10 @@ void GameController::RemoveBubble(int r, int c, bool /*isCheckTop*/, RemovalReas
 }
 
 void GameController::DeleteRefBubble(BubbleType type, int r, int c) {
+    const Bubble* owner = At(r, c);
     for (const Vec2& ref : MathUtils::GetRef(type, r, c)) {
-        if (!InGrid(ref.R, ref.C)) continue;
+        // Only the cells it holds: a refused reference cell may hold another bubble.
+        if (!InGrid(ref.R, ref.C) || grid[Index(ref.R)][Index(ref.C)] != owner) continue;
         grid[Index(ref.R)][Index(ref.C)] = nullptr;
         gridPath[Index(ref.R)][Index(ref.C)] = true;
     }

@@ -147,7 +147,12 @@ void GameController::SetRefBubble(BubbleType type, int r, int c) {
     Bubble* bubble = At(r, c);
     for (const Vec2& ref : MathUtils::GetRef(type, r, c)) {
         // Both bounds: a reference row below the last grid row exists as well as a column beside it.
-        if (InGrid(ref.R, ref.C)) grid[Index(ref.R)][Index(ref.C)] = bubble;
+        // A reference cell never takes over another bubble's cell, nor the unused end of an odd row.
+        if (!InGrid(ref.R, ref.C) || (ref.R % 2 != 0 && ref.C == col - 1)) continue;
+        Bubble*& cell = grid[Index(ref.R)][Index(ref.C)];
+        if (cell && cell != bubble) continue;
+        cell = bubble;
+        gridPath[Index(ref.R)][Index(ref.C)] = false;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "board/kinds/FlowerKinds.h"
 #include "board/kinds/ItemKinds.h"
 #include "board/kinds/KindTable.h"
+#include "board/kinds/MirrorKind.h"
 #include "board/kinds/MouseKinds.h"
 #include "board/kinds/ShellKinds.h"
 #include "board/kinds/SpecialKinds.h"
@@ -147,6 +148,16 @@ bool GameController::TimePoisonWasHit(const Bubble& timePoison) const { return t
 void GameController::TimePoisonIndirectHit(Bubble& timePoison) {
     BoardContext board = Context();
     KindOf(timePoison.type).neighbourMatch(board, timePoison);
+}
+
+void GameController::FirstInitMirrorBubbles(BubbleColor gunColour) {
+    BoardContext board = Context();
+    mirror_kind::FirstInitMirrorBubbles(board, gunColour);
+}
+
+void GameController::UpdateMirrorBubbles(BubbleColor switchColor, bool isSwap) {
+    BoardContext board = Context();
+    mirror_kind::UpdateMirrorBubbles(board, switchColor, isSwap);
 }
 
 // ---- connectivity and falling -------------------------------------------------------------------------------

@@ -44,8 +44,11 @@ void Bubble::StartDrop(Vector2 pos, float maxDropTime, bool addForce) {
         t.SetLocalPosition(p);
         ++GameController::itemDropInTurn;
     }
-    // Bog and rot-mouse bubbles jump out instead of falling, through their kind component.
-    if (kindPart && KindOf(type).leavesByItself) return;
+    // Bog and rot-mouse bubbles jump out instead of falling, as they do when they burst.
+    if (kindPart && KindOf(type).leavesByItself) {
+        KindOf(type).burst(*this);
+        return;
+    }
     if (!ballCol) {
         ReturnToPool();
         return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/kinds/ArrowKinds.h"
+#include "board/kinds/ChangerKinds.h"
 #include "bubble/Bubble.h"
 #include "bubble/ColorBuddy.h"
 #include "engine/core/Object.h"
@@ -52,11 +53,8 @@ void Bubble::ChangeToRandomColor2(const std::vector<BubbleColor>& colours) {
     bData.color = next;
     lastChangeBubbleColor = next;
 
-    engine::SpritePtr newSprite;
-    if (bubbleManager) {
-        const std::string path = bubbleManager->GetBubbleData(BubbleKey{type, next}).sprite;
-        if (!path.empty()) newSprite = engine::SpriteLibrary::Load(path);
-    }
+    // The kind has one catalogue record; its colours are pictures of their own.
+    engine::SpritePtr newSprite = engine::SpriteLibrary::Load(changer_kind::ChangeBubble2Sprite(next));
     engine::Object* effect = PoolObj::instance ? PoolObj::instance->GetObj(PoolItem::ChangeColorEffect) : nullptr;
     auto* effectRender = effect ? effect->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
     if (!effect || !effectRender || !render) {

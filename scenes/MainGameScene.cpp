@@ -11,6 +11,7 @@
 #include "board/ObjectInstanceManager.h"
 #include "board/boosters/BoosterPrefab.h"
 #include "bubble/BubblePrefab.h"
+#include "bubble/KindPartPrefab.h"
 #include "bubble/SpecialPrefabs.h"
 #include "bubble/ColorBuddy.h"
 #include "board/Item.h"
@@ -115,6 +116,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    for (const InputObj& setUp : KindPartPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : BoosterPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialEffectPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     pool->listInputObj.push_back(FlyingTargetPrefab::PoolSetUp(templates));

@@ -120,8 +120,8 @@ void Bullet::ResetBoosterHighlight() {
     gameCtr->listBubblesLightning.clear();
 }
 
-void Bullet::UpdateMirrorBubbles(BubbleColor) {
-    // Mirror bubbles show the colour of the coming shot; they hook in here when they land.
+void Bullet::UpdateMirrorBubbles(BubbleColor colour, bool isSwap) {
+    if (gameCtr) gameCtr->UpdateMirrorBubbles(colour, isSwap);
 }
 
 void Bullet::UpdateBoosterHighlight(bool hasCell, Vec2 cell, Vector2 direction) {
@@ -458,6 +458,7 @@ void Bullet::CheckLiveOnStart(BubbleColor colour) {
     }
     if (bubbleManager) SetSpriteData(bubbleManager->GetBubbleData(BubbleKey{BubbleType::Normal, colour}));
     if (preload) preload->CheckAvailableBubble();
+    if (gameCtr) gameCtr->FirstInitMirrorBubbles(colour);
 }
 
 void Bullet::UpdateNewBullet() {

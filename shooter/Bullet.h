@@ -108,7 +108,7 @@ public:
     // the boosters' highlighting, mirror bubbles showing the coming colour.
     void TellBoardTarget(bool hasTarget, Vec2 cell);
     void ResetBoosterHighlight();
-    void UpdateMirrorBubbles(BubbleColor colour);
+    void UpdateMirrorBubbles(BubbleColor colour, bool isSwap = false);
 
     // An Air bubble the flying shot touches is taken off the board and bursts.
     void OnTriggerEnter2D(engine::Collider2D& other) override;

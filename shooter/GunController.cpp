@@ -217,7 +217,7 @@ void GunController::SwapBubble() {
 
 engine::Routine GunController::StartSwap() {
     PlaySound("Eff_BubbleSwap");
-    bullet->UpdateMirrorBubbles(bulletPreload->bulletData.color);
+    bullet->UpdateMirrorBubbles(bulletPreload->bulletData.color, true);
     switchingBubble = true;
     bullet->FadeOutMagicCircle(0.25f);
     SwapMotion motion;

@@ -5,11 +5,15 @@
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/Bubble.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/GameDefine.h"
+#include "foundation/GameManager.h"
 #include "foundation/GameState.h"
 #include "presentation/CameraController.h"
 #include "presentation/EffectController.h"
 #include "presentation/PoolObj.h"
+#include "shooter/GunController.h"
 
 namespace hexpop {
 
@@ -50,6 +54,88 @@ void BoardContext::PlaySound(TypeAudio audio) const { board_.PlaySound(audio); }
 BubbleManager* BoardContext::Catalogue() const { return board_.bubbleManager; }
 PoolObj* BoardContext::Pool() const { return PoolObj::instance; }
 const BoardLinks& BoardContext::Links() const { return board_.links; }
+
+bool BoardContext::InVisibleBand(int r) const {
+    const int top = board_.VisibleTopRow();
+    return top == 0 || r > top;
+}
+
+engine::Vector2 BoardContext::CellLocalPos(BubbleType type, int r, int c) const {
+    return board_.GetLocalPos(type, r, c);
+}
+
+std::vector<BubbleColor> BoardContext::ColoursOnBoard() {
+    board_.CheckColorsAvailable();
+    std::vector<BubbleColor> colours;
+    for (std::size_t i = 0; i < board_.bubbleColors.size(); ++i) {
+        if (board_.bubbleColors[i] > 0) colours.push_back(static_cast<BubbleColor>(i));
+    }
+    return colours;
+}
+
+void BoardContext::MoveBubble(Bubble& bubble, Vec2 to, float slideTime) {
+    if (!board_.InGrid(to.R, to.C) || board_.At(to.R, to.C)) return;
+    const int r = bubble.row;
+    const int c = bubble.col;
+    if (board_.At(r, c) != &bubble) return;
+    board_.DeleteRefBubble(bubble.type, r, c);
+    board_.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = nullptr;
+    board_.gridPath[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+    bubble.row = to.R;
+    bubble.col = to.C;
+    bubble.visited = false;
+    board_.grid[static_cast<std::size_t>(to.R)][static_cast<std::size_t>(to.C)] = &bubble;
+    board_.gridPath[static_cast<std::size_t>(to.R)][static_cast<std::size_t>(to.C)] = false;
+    board_.SetRefBubble(bubble.type, to.R, to.C);
+    const engine::Vector2 target = board_.GetLocalPos(bubble.type, to.R, to.C);
+    engine::Transform& t = bubble.thisT ? *bubble.thisT : bubble.transform();
+    if (slideTime <= 0.0f) {
+        bubble.SetLocalPos(target);
+        return;
+    }
+    engine::Tweens::LocalMove(t, engine::Vector3(target, t.localPosition().z), slideTime)
+        ->OnComplete([&bubble, target, to] {
+            // Set exactly, unless the bubble has moved on or left meanwhile.
+            if (bubble.row == to.R && bubble.col == to.C) bubble.SetLocalPos(target);
+        });
+}
+
+void BoardContext::FinishTurn(Vec2 cell) { board_.StartCoroutine(board_.FinishShoot(0.0f, cell)); }
+
+void BoardContext::ShowNoMatch(Vec2 cell) const {
+    if (board_.links.showNoMatchEffect) board_.links.showNoMatchEffect(cell);
+}
+
+void BoardContext::ChangeMoves(Bubble* from, int delta) {
+    GunController* gun = from ? from->gunCtr : nullptr;
+    if (gun) {
+        gun->UpdateMoveWithEffect(delta);
+    } else {
+        GameDefine::NUMBER_SHOTS = std::max(0, GameDefine::NUMBER_SHOTS + delta);
+    }
+}
+
+void BoardContext::ChangeMovesByBombPoison(Bubble* from, int value, int showValue) {
+    GunController* gun = from ? from->gunCtr : nullptr;
+    if (gun) {
+        gun->UpdateMoveByBombPoison(from, value, showValue);
+    } else {
+        GameDefine::NUMBER_SHOTS = std::max(0, GameDefine::NUMBER_SHOTS - value);
+    }
+}
+
+Bubble*& BoardContext::LastBog() { return board_.lastBogBubble; }
+bool& BoardContext::PoisonStealing() { return board_.onHandlePoisonBubble; }
+bool& BoardContext::SpitsPushing() { return board_.onUpdateSplitBubble; }
+int& BoardContext::ShotTransforms() { return board_.onTransformShot; }
+engine::Component& BoardContext::Owner() { return board_; }
+
+std::optional<Vec2> BoardContext::FlyingTargetCell() const {
+    if (GameManager::eMode != ModeGame::HelpGhostBuddied || !board_.InGrid(board_.currentGrid.R, board_.currentGrid.C)) {
+        return std::nullopt;
+    }
+    return board_.currentGrid;
+}
 
 int BoardContext::MinRow() const { return board_.minRow; }
 int BoardContext::VisibleTopRow() const { return board_.VisibleTopRow(); }

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
+#include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
@@ -81,6 +83,29 @@ public:
     PoolObj* Pool() const;
     const BoardLinks& Links() const;
 
+    // ---- the turn, for the kinds that act once per shot or per turn ----
+    // The rows the board treats as on screen start here; per-turn kinds above them wait.
+    bool InVisibleBand(int r) const;
+    engine::Vector2 CellLocalPos(BubbleType type, int r, int c) const;
+    // The catalogue colours still on the visible board (recounted).
+    std::vector<BubbleColor> ColoursOnBoard();
+    // Moves a bubble to an empty cell, sliding there in `slideTime` seconds.
+    void MoveBubble(Bubble& bubble, Vec2 to, float slideTime);
+    // Starts the turn resolution for the shot at `cell` (it runs once per turn).
+    void FinishTurn(Vec2 cell);
+    // The shot's mark for "matched nothing".
+    void ShowNoMatch(Vec2 cell) const;
+    // Changes the moves left by `delta`, shown flying from `from` when a launcher is there.
+    void ChangeMoves(Bubble* from, int delta);
+    void ChangeMovesByBombPoison(Bubble* from, int value, int showValue);
+    Bubble*& LastBog();
+    bool& PoisonStealing();   // the turn end waits while a time poison steals moves
+    bool& SpitsPushing();     // ... while spit bubbles push their rows
+    int& ShotTransforms();    // ... while a bog, bog2 or pollute is still taking the shot
+    // Owner of the board's delayed calls and tweens.
+    engine::Component& Owner();
+    // The flying target's cell on a HelpGhostBuddied board; none otherwise.
+    std::optional<Vec2> FlyingTargetCell() const;
     // ---- what the active specials need: the band on screen, the turn's flags, the
     // checks an effect runs when it lands, and the ways a buddy leaves for the goal ----
     int MinRow() const;

@@ -1,6 +1,9 @@
 #pragma once
 // Bubbles that change the board around them at the end of a turn: the colour-changing
 // ChangeBubble2, the bubble-growing CreateBubble and the magnet BubbleAddBubble2.
+#include <optional>
+#include <string>
+
 #include "board/kinds/KindRow.h"
 #include "board/kinds/PlainKinds.h"
 
@@ -8,6 +11,12 @@ namespace hexpop::changer_kind {
 
 void PlacedMagnet(BoardContext&, Bubble&, int r, int c);
 void SwitchedToMagnet(BoardContext&, Bubble&);
+
+// The empty cell nearest to `cell`, ring by ring (never the last column); none on a full board.
+std::optional<Vec2> GetFreeGrid(const BoardContext&, Vec2 cell);
+
+// The picture of a ChangeBubble2 showing `colour`.
+std::string ChangeBubble2Sprite(BubbleColor colour);
 
 void InitChangeBubble2Colors(BoardContext&);
 // The turn end: new colours, new bubbles grown beside them.

@@ -1,6 +1,11 @@
 #include "board/kinds/CounterKinds.h"
 
+#include <string>
+#include <vector>
+
+#include "board/kinds/BoardContext.h"
 #include "bubble/Bubble.h"
+#include "engine/tween/Tweens.h"
 #include "engine/core/Vector.h"
 #include "foundation/GameDefine.h"
 #include "shooter/GunController.h"
@@ -10,6 +15,8 @@ namespace hexpop::counter_kind {
 using engine::Vector3;
 
 namespace {
+constexpr int kBombPoisonCost = 5;
+constexpr float kBombPoisonRefresh = 1.5f;  // its number shows 0 while the moves fly off
 int Value(const Bubble& bubble) { return static_cast<int>(bubble.bData.valueBad); }
 }  // namespace
 
@@ -59,9 +66,11 @@ void SwitchedToPlaster(BoardContext&, Bubble& bubble) {
 }
 
 void PlacedBombPoison(BoardContext&, Bubble& bubble, int, int) {
-    // Its counter text and component are linked with the bomb-poison bubbles.
     bubble.bData.valueBad = static_cast<float>(GameDefine::BUBBLE_BOMB_POISON_VALUE);
+    bubble.AddChildObject(PoolItem::NumberPlaster, Vector3(0.005f, -0.05f, -0.0025f));
 }
+
+void SwitchedToBombPoison(BoardContext& board, Bubble& bubble) { PlacedBombPoison(board, bubble, bubble.row, bubble.col); }
 
 void BurstAddStep5(Bubble& bubble) {
     const int value = Value(bubble);
@@ -82,16 +91,74 @@ void BurstMoveCounter(Bubble& bubble) {
 // Under another kind's picture a move counter still shows and counts its own number.
 void BurstMoveCounterAs(Bubble& bubble, BubbleType, BubbleColor) { BurstMoveCounter(bubble); }
 
-void UpdateAddStep5Bubbles(BoardContext&) {
-    // Filled by AddStep5: the counters lose value.
+void UpdateAddStep5Bubbles(BoardContext& board) {
+    for (Bubble* bubble : board.Kinds().Snapshot(KindList::AddStep5)) {
+        if (!board.Kinds().Contains(KindList::AddStep5, bubble) || !board.InVisibleBand(bubble->row)) continue;
+        bubble->bData.valueBad -= 1.0f;
+        if (Value(*bubble) > 0) {
+            bubble->SetTextMeshValue("+" + std::to_string(Value(*bubble)));
+            continue;
+        }
+        board.SwitchItem(bubble->row, bubble->col, BubbleType::Normal, bubble->bData.color, ItemType::None, true);
+    }
 }
 
-void UpdatePlasterBubbles(BoardContext&) {
-    // Filled by Plaster: at every landing the counters drop and spent plasters spread.
+namespace {
+
+// The cell a spent plaster covers: the lower-left neighbour of an even row (while there is
+// one), the lower-left of an odd row; when that is empty or iron, the other lower neighbour.
+Vec2 PlasterTarget(const BoardContext& board, const Bubble& plaster) {
+    const int r = plaster.row;
+    const int c = plaster.col;
+    const bool even = r % 2 == 0;
+    const Vec2 first = even ? Vec2(r + 1, c - 1) : Vec2(r + 1, c);
+    const Vec2 other = even ? Vec2(r + 1, c) : Vec2(r + 1, c + 1);
+    if (even && c < 1) return other;
+    const Bubble* b = board.At(first.R, first.C);
+    if (!b || b->type == BubbleType::Iron) return other;
+    return first;
 }
 
-void UpdateBombPoisonBubbles(BoardContext&) {
-    // Filled by BombPoison: the counters drop and spent ones cost five moves.
+}  // namespace
+
+void UpdatePlasterBubbles(BoardContext& board) {
+    // The plasters made by this update start counting at the next landing.
+    for (Bubble* plaster : board.Kinds().Snapshot(KindList::Plaster)) {
+        if (!board.Kinds().Contains(KindList::Plaster, plaster) || Value(*plaster) <= 0) continue;
+        plaster->bData.valueBad -= 1.0f;
+        if (Value(*plaster) > 0) {
+            plaster->SetTextMeshValue(std::to_string(Value(*plaster)));
+            continue;
+        }
+        plaster->RemoveChildObject();
+        const Vec2 target = PlasterTarget(board, *plaster);
+        Bubble* covered = board.At(target.R, target.C);
+        // A multi-cell bubble is covered only through its own cell; a plaster is not covered again.
+        if (!covered || covered->row != target.R || covered->col != target.C) continue;
+        if (covered->type == BubbleType::Plaster) continue;
+        board.PlaySound(TypeAudio::Eff_PlasterBubble);
+        board.SwitchItem(target.R, target.C, BubbleType::Plaster, BubbleColor::None, ItemType::None, true);
+    }
+}
+
+void UpdateBombPoisonBubbles(BoardContext& board) {
+    const std::vector<Bubble*> bombs = board.Kinds().Snapshot(KindList::BombPoison);
+    int firing = 0;
+    for (const Bubble* bomb : bombs) {
+        if (board.InVisibleBand(bomb->row) && Value(*bomb) == 1) ++firing;
+    }
+    const int showValue = kBombPoisonCost * firing;
+    for (Bubble* bomb : bombs) {
+        if (!board.Kinds().Contains(KindList::BombPoison, bomb) || !board.InVisibleBand(bomb->row)) continue;
+        if (Value(*bomb) <= 0) continue;
+        bomb->bData.valueBad -= 1.0f;
+        bomb->SetTextMeshValue(std::to_string(Value(*bomb)));
+        if (Value(*bomb) > 0) continue;
+        board.ChangeMovesByBombPoison(bomb, kBombPoisonCost, showValue);
+        bomb->bData.valueBad = static_cast<float>(GameDefine::BUBBLE_BOMB_POISON_VALUE);
+        engine::Tweens::DelayedCall(*bomb, kBombPoisonRefresh,
+                                    [bomb] { bomb->SetTextMeshValue(std::to_string(Value(*bomb))); });
+    }
 }
 
 }  // namespace hexpop::counter_kind

@@ -17,6 +17,7 @@ void SwitchedToPlusFive(BoardContext&, Bubble&);
 void PlacedPlaster(BoardContext&, Bubble&, int r, int c);
 void SwitchedToPlaster(BoardContext&, Bubble&);
 void PlacedBombPoison(BoardContext&, Bubble&, int r, int c);
+void SwitchedToBombPoison(BoardContext&, Bubble&);
 
 // AddStep5 gives its moves back when it bursts.
 void BurstAddStep5(Bubble&);
@@ -52,6 +53,7 @@ inline constexpr BubbleKindRow kStepBubble{.type = BubbleType::StepBubble, .name
 inline constexpr BubbleKindRow kPlaster{.type = BubbleType::Plaster, .name = "Plaster", .list = KindList::Plaster,
                                         .burstsOnFloor = true, .placed = PlacedPlaster, .switchedTo = SwitchedToPlaster};
 inline constexpr BubbleKindRow kBombPoison{.type = BubbleType::BombPoison, .name = "BombPoison",
-                                           .list = KindList::BombPoison, .placed = PlacedBombPoison};
+                                           .list = KindList::BombPoison, .placed = PlacedBombPoison,
+                                           .switchedTo = SwitchedToBombPoison};
 
 }  // namespace hexpop::counter_kind

@@ -10,6 +10,7 @@
 #include "board/Item.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/Bubble.h"
+#include "bubble/KindPartPrefab.h"
 #include "engine/backend/EngineModules.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -18,6 +19,7 @@
 #include "foundation/BubbleManager.h"
 #include "foundation/GameState.h"
 #include "foundation/MapLoader.h"
+#include "presentation/NumberBadgePrefab.h"
 #include "presentation/PoolObj.h"
 #include "services/Analytics.h"
 #include "tests/engine/core/CoreTestSupport.h"
@@ -78,6 +80,13 @@ struct BoardScene {
         pool = poolObject->AddComponent<hexpop::PoolObj>();
         pool->bubbleTemplate = bubbleTemplate;
         pool->itemTemplate = itemTemplate;
+        // The kinds' own parts as the level scene pools them: counters, stand-ins.
+        for (const hexpop::InputObj& setUp : hexpop::NumberBadgePrefab::PoolSetUps(engine::SceneManager::TemplateScene())) {
+            pool->listInputObj.push_back(setUp);
+        }
+        for (const hexpop::InputObj& setUp : hexpop::KindPartPrefab::PoolSetUps(engine::SceneManager::TemplateScene())) {
+            pool->listInputObj.push_back(setUp);
+        }
 
         boardObject = engine::Object::Create("Board");
         boardObject->SetActive(false);

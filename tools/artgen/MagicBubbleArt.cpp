@@ -1,5 +1,7 @@
 #include "tools/artgen/MagicBubbleArt.h"
 
+#include <string>
+
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -57,6 +59,23 @@ Canvas MagicBubbleArt::Artist() {
     return WithShadow(art, {0, 3}, 4, kShadow);
 }
 
+namespace {
+
+// Two white arrows chasing each other round the middle, the rim and the gloss.
+Canvas FinishChangeBubble(Canvas& art, const GlossyBall& ball) {
+    const Vector2 c = kCellCentre;
+    for (float start : {-150.0f, 30.0f}) {
+        Shape arrow = CurvedArrow(c, 24, start, start + 110.0f, 7);
+        art.Fill(arrow.Grown(2.5f), Color{0.1f, 0.1f, 0.25f, 0.8f});
+        art.Fill(arrow, Color::White());
+    }
+    ball.PaintRim(art, 0.5f);
+    ball.PaintHighlights(art, 0.9f);
+    return WithShadow(art, {0, 3}, 4, kShadow);
+}
+
+}  // namespace
+
 Canvas MagicBubbleArt::ChangeBubble() {
     Canvas art(kCellSize, kCellSize);
     const Vector2 c = kCellCentre;
@@ -70,15 +89,16 @@ Canvas MagicBubbleArt::ChangeBubble() {
                  return shader.Shade(q, PaletteColour(static_cast<size_t>(quarter)));
              }));
     for (int i = 0; i < 4; ++i) art.Fill(Shape::Segment(c, OnCircle(c, r, 45.0f + 90.0f * static_cast<float>(i)), 2.5f), Color{1, 1, 1, 0.7f});
-    // Two white arrows chasing each other round the middle.
-    for (float start : {-150.0f, 30.0f}) {
-        Shape arrow = CurvedArrow(c, 24, start, start + 110.0f, 7);
-        art.Fill(arrow.Grown(2.5f), Color{0.1f, 0.1f, 0.25f, 0.8f});
-        art.Fill(arrow, Color::White());
-    }
-    ball.PaintRim(art, 0.5f);
-    ball.PaintHighlights(art, 0.9f);
-    return WithShadow(art, {0, 3}, 4, kShadow);
+    return FinishChangeBubble(art, ball);
+}
+
+Canvas MagicBubbleArt::ChangeBubbleIn(const BubbleColorArt& colour) {
+    Canvas art(kCellSize, kCellSize);
+    const Vector2 c = kCellCentre;
+    const float r = kBallRadius;
+    GlossyBall ball(c, r, colour.base);
+    ball.PaintBody(art);
+    return FinishChangeBubble(art, ball);
 }
 
 Canvas MagicBubbleArt::CreateBubble() {
@@ -143,6 +163,9 @@ Canvas MagicBubbleArt::StepBubble() {
 void MagicBubbleArt::Generate(SpriteOutput& out) {
     out.Add(CellSprite("bubble_artist", "Bubbles"), Artist());
     out.Add(CellSprite("bubble_change_bubble2", "Bubbles"), ChangeBubble());
+    for (const BubbleColorArt& colour : BubbleColors()) {
+        out.Add(CellSprite((std::string("bubble_change_bubble2_") + colour.name).c_str(), "Bubbles"), ChangeBubbleIn(colour));
+    }
     out.Add(CellSprite("bubble_create_bubble", "Bubbles"), CreateBubble());
     out.Add(CellSprite("bubble_random", "Bubbles"), Random());
     out.Add(CellSprite("bubble_step_bubble", "Bubbles"), StepBubble());

@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/artgen/ArtKit.h"
+#include "tools/artgen/Palette.h"
 
 namespace artgen {
 
@@ -10,6 +11,8 @@ class MagicBubbleArt {
 public:
     static Canvas Artist();
     static Canvas ChangeBubble();
+    // The colour a ChangeBubble2 shows for the turn, with its arrows.
+    static Canvas ChangeBubbleIn(const BubbleColorArt& colour);
     static Canvas CreateBubble();
     static Canvas Random();
     static Canvas StepBubble();

@@ -21,6 +21,7 @@
 #include "tools/artgen/GoalArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
 #include "tools/artgen/ItemArt.h"
+#include "tools/artgen/KindPartArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
 #include "tools/artgen/ObstacleBubbleArt.h"
 #include "tools/artgen/QueenCageArt.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     artgen::CatArt::Generate(out);
     artgen::OwlArt::Generate(out);
     artgen::SquirrelArt::Generate(out);
+    artgen::KindPartArt::Generate(out);
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);

@@ -4,7 +4,10 @@
 //
 // To write a new case, give it "about", "level" and "shots", run
 //   HEXPOP_UPDATE_KIND_FIXTURES=1 build/release/bin/hexpop_tests --gtest_filter='KindFixtures*'
-// and check what it wrote into "board" (and "steps", when the file has that key) by hand.
+// and check what it wrote into "board" (and "steps", "counters" and "moves", when the file
+// has those keys) by hand. "counters" maps cells ("row,col") to the counter on the bubble
+// there (bData.valueBad); "moves" is the move counter at the end.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "board/kinds/KindTable.h"
 #include "engine/core/Runtime.h"
 #include "foundation/EnumNames.h"
+#include "foundation/GameDefine.h"
 #include "tests/board/BoardTestSupport.h"
 #include "tests/board/kinds/KindBoardText.h"
 
@@ -46,6 +50,19 @@ std::optional<hexpop::KindList> ListNamed(const std::string& name) {
     if (auto type = hexpop::ParseBubbleType(name)) return hexpop::KindOf(*type).list;
     if (auto item = hexpop::ParseItemType(name)) return hexpop::ItemKindOf(*item).list;
     return std::nullopt;
+}
+
+// The counters the fixture asks about, cell by cell ("row,col" -> bData.valueBad; -1 for an empty cell).
+json CountersOf(const hexpop::GameController& board, const json& asked) {
+    json counters = json::object();
+    for (const auto& [cell, value] : asked.items()) {
+        int r = -1;
+        int c = -1;
+        if (std::sscanf(cell.c_str(), "%d,%d", &r, &c) != 2) continue;
+        const hexpop::Bubble* b = board.At(r, c);
+        counters[cell] = b ? static_cast<int>(b->bData.valueBad) : -1;
+    }
+    return counters;
 }
 
 class KindFixtures : public ::testing::TestWithParam<std::string> {};
@@ -82,6 +99,8 @@ TEST_P(KindFixtures, PlayTheirShotsToTheBoardTheyExpect) {
     if (std::getenv("HEXPOP_UPDATE_KIND_FIXTURES")) {
         fixture["board"] = board;
         if (fixture.contains("steps")) fixture["steps"] = scene.calls;
+        if (fixture.contains("counters")) fixture["counters"] = CountersOf(*scene.board, fixture["counters"]);
+        if (fixture.contains("moves")) fixture["moves"] = hexpop::GameDefine::NUMBER_SHOTS;
         std::ofstream(file) << fixture.dump(2) << "\n";
         GTEST_SKIP() << "rewrote " << file;
     }
@@ -90,6 +109,12 @@ TEST_P(KindFixtures, PlayTheirShotsToTheBoardTheyExpect) {
     EXPECT_EQ(board, fixture["board"].get<std::vector<std::string>>()) << kindtest::KindBoardText(*scene.board);
     if (fixture.contains("steps")) {
         EXPECT_EQ(scene.calls, fixture["steps"].get<std::vector<std::string>>());
+    }
+    if (fixture.contains("counters")) {
+        EXPECT_EQ(CountersOf(*scene.board, fixture["counters"]), fixture["counters"]);
+    }
+    if (fixture.contains("moves")) {
+        EXPECT_EQ(hexpop::GameDefine::NUMBER_SHOTS, fixture["moves"].get<int>());
     }
     if (!fixture.contains("lists")) return;
     for (const auto& [name, size] : fixture["lists"].items()) {
