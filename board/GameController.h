@@ -125,6 +125,8 @@ public:
     int dropBubblesCount = 0;
     int exclamationBubbleCount = 0;
     int lowestRowInTurn = 999;
+    Vec2 currentGrid{-1, -1};  // the flying target's cell; (-1, -1) while there is none
+    int topRowRotMouse = 0;    // the top row this turn's mouse groups reached
     BulletType lastShootType = BulletType::Normal;
     Vec2 cacheCell;
     std::vector<Bubble*> listNearInsert;
@@ -251,6 +253,8 @@ public:
     // ---- in-place changes and leaving bookkeeping -------------------------------------------------
     void SwitchItem(int r, int c, BubbleType newType, BubbleColor newColor, ItemType itemType, bool removeItem);
     void CheckRemoveBubble(BubbleType type, BubbleColor color, int r, int c);
+    // A bubble carrying items bursts or falls: each item leaves its own way.
+    void CheckRemoveItem(Bubble& bubble);
 
     // ---- turn resolution and end of level --------------------------------------------------------
     engine::Routine FinishShoot(float delay, Vec2 cell);
@@ -307,6 +311,9 @@ private:
     void CreateFlyingTarget();
     int FlyingTargetRowCount() const;
     void InitRotMouseGroups();
+    void InitListGrassBubble();
+    void UpdateHang7Bubbles(bool firstTime);
+    void ForgetHang7Leaf(Bubble& bubble);
     void InitChangeBubble2Colors();
     bool CheckBubbleInsertBogTransform(Vec2 cell);
     void CheckPolluteAndBog2(Vec2 cell);

@@ -16,6 +16,7 @@
 #include "board/kinds/SpecialKinds.h"
 #include "board/kinds/SpitKinds.h"
 #include "board/kinds/TimePoisonKind.h"
+#include "board/Item.h"
 #include "bubble/Bubble.h"
 
 namespace hexpop {
@@ -59,6 +60,18 @@ void GameController::InitRotMouseGroups() {
     mouse_kind::InitRotMouseGroups(board);
 }
 
+void GameController::InitListGrassBubble() {
+    BoardContext board = Context();
+    item_kind::InitListGrassBubble(board);
+}
+
+void GameController::UpdateHang7Bubbles(bool firstTime) {
+    BoardContext board = Context();
+    flower_kind::UpdateHang7Bubbles(board, firstTime, firstTime ? 0 : topRowRotMouse);
+}
+
+void GameController::ForgetHang7Leaf(Bubble& bubble) { flower_kind::ForgetLeaf(bubble, true); }
+
 void GameController::InitChangeBubble2Colors() {
     BoardContext board = Context();
     changer_kind::InitChangeBubble2Colors(board);
@@ -96,9 +109,17 @@ void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>
                                            std::vector<Bubble*>& /*listBubbleCloud*/) {
     // Clouds beside the shot join listBubbleCloud once Cloud fills its hook.
     BoardContext board = Context();
+    bool grassCut = false;
     for (Bubble* b : listNear) {
-        if (b && At(b->row, b->col) == b) KindOf(b->type).neighbourHit(board, *b, cell);
+        if (!b || At(b->row, b->col) != b) continue;
+        KindOf(b->type).neighbourHit(board, *b, cell);
+        // Grass beside the landing shot is cut, whatever the kind under it did.
+        if (At(b->row, b->col) == b && Item::IsGrass(b->staticItem)) {
+            CutGrass(*b);
+            grassCut = true;
+        }
     }
+    if (grassCut) PlaySound(TypeAudio::Eff_Flower);
 }
 
 std::vector<Bubble*> GameController::ActivateSpecialChain(const std::vector<Bubble*>& listNear,

@@ -51,6 +51,7 @@ void GameController::SwitchItem(int r, int c, BubbleType newType, BubbleColor ne
 void GameController::CheckRemoveBubble(BubbleType type, BubbleColor /*color*/, int r, int c) {
     if (Bubble* bubble = At(r, c)) {
         kinds.Forget(*bubble);
+        ForgetHang7Leaf(*bubble);
         BoardContext board = Context();
         KindOf(type).leaving(board, *bubble, r, c);
     }
@@ -77,6 +78,7 @@ void GameController::AttachItem(Bubble& bubble, const ItemData& itemData) {
     item->SetPosOffset(itemData.posOffset);
     item->SetActive(true);
     (itemData.isMovingItem ? bubble.movingItem : bubble.staticItem) = item;
+    ItemKindOf(item->type).attached(bubble, *item);
 }
 
 void GameController::DetachItem(Bubble& bubble, bool moving) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/BubbleManager.h"
@@ -24,6 +26,7 @@ void Item::SetSpriteData(const ItemData& data) {
         PoolObj::instance->SetObj(animObject);
     }
     animObject = nullptr;
+    skeletonAnim = nullptr;
     engine::Object* anim = data.useAnimObject && PoolObj::instance ? PoolObj::instance->GetObj(data.animObjectType)
                                                                    : nullptr;
     if (anim) {
@@ -31,6 +34,7 @@ void Item::SetSpriteData(const ItemData& data) {
         anim->transform().SetParent(&Body(), false);
         anim->transform().SetLocalPosition({0, 0, 0});
         animObject = anim;
+        skeletonAnim = anim->GetComponentInChildren<engine::SkeletonAnimation>(true);
     } else if (render) {
         // A plain sprite; also what shows when the animated object is not set up.
         render->SetSprite(data.sprite.empty() ? nullptr : engine::SpriteLibrary::Load(data.sprite));
@@ -55,11 +59,11 @@ void Item::Reset() {
     itemGrass = nullptr;
 }
 
-bool Item::IsSwitchOff(const Item* /*item*/) {
-    // The on/off state lives in the switch component (ItemSwitch), which arrives with the
-    // switch items; until then no switch locks its bubble.
-    return false;
+void Item::PlayClip(std::string_view clip, bool loop) {
+    if (skeletonAnim && skeletonAnim->FindAnimation(clip)) skeletonAnim->SetAnimation(0, clip, loop);
 }
+
+float Item::ClipDuration(std::string_view clip) const { return skeletonAnim ? skeletonAnim->Duration(clip) : 0.0f; }
 
 void Item::SetPooledRecord(int ID) {
     ObjectInstanceManager* registry = ObjectInstanceManager::Get();
@@ -87,7 +91,11 @@ void Item::ReleaseToPool(PoolObj& pool) {
         pool.SetObj(animObject);
     }
     animObject = nullptr;
+    skeletonAnim = nullptr;
     running = false;
+    crabMove = CrabMoveType::None;
+    engine::TweenManager::Kill(&transform());
+    engine::TweenManager::Kill(&Body());
     Reset();
 }
 
@@ -95,6 +103,7 @@ void Item::RemapReferences(const engine::CloneMap& map) {
     item = map.Map(item);
     render = map.Map(render);
     animObject = map.Map(animObject);
+    skeletonAnim = map.Map(skeletonAnim);
 }
 
 }  // namespace hexpop

@@ -4,8 +4,11 @@
 #include "foundation/ItemData.h"
 #include "presentation/PooledItem.h"
 
+#include <string_view>
+
 namespace engine {
 class Object;
+class SkeletonAnimation;
 class Transform;
 class SpriteRenderer;
 }  // namespace engine
@@ -17,6 +20,9 @@ class ItemCrab;
 class ItemBat;
 class ItemFrog;
 class ItemGrass;
+
+// The way a crab last walked (it keeps walking that way while it can).
+enum class CrabMoveType : int { Left = 0, Right = 1, TopLeft = 2, TopRight = 3, BotLeft = 4, BotRight = 5, None = 6 };
 
 // An object riding on a bubble: a moving item (bat, frog, crab) or a static one (switch,
 // ice shell, grass). Items come from and go back to the item pool. What each kind does
@@ -34,20 +40,28 @@ public:
     ItemFrog* itemFrog = nullptr;
     ItemGrass* itemGrass = nullptr;
     engine::Object* animObject = nullptr;
+    engine::SkeletonAnimation* skeletonAnim = nullptr;  // of the animated object, when it has one
+    CrabMoveType crabMove = CrabMoveType::None;          // crabs only
 
     void SetSpriteData(const ItemData& data);
     void SetActive(bool isActive);
     void SetPosOffset(engine::Vector3 offset);
     void ChangeRotation();
     void Reset();
+    // Plays a clip of the animated object (nothing without one); the clip's length in
+    // seconds, 0 when there is no such clip.
+    void PlayClip(std::string_view clip, bool loop);
+    float ClipDuration(std::string_view clip) const;
 
     // ---- what the board asks of an item (each is false for a missing item) ----------------
     static bool IsIce(const Item* item) { return item && item->type == ItemType::Ice; }
     static bool IsGrass(const Item* item) { return item && item->type == ItemType::Grass; }
     static bool IsBat(const Item* item) { return item && item->type == ItemType::Bat; }
-    // A switch that is off locks its bubble. The switch's state lives in its switch
-    // component, which arrives with the switch items; without one no switch is off.
-    static bool IsSwitchOff(const Item* item);
+    // A switch that is off locks its bubble; toggling a switch turns it into the other one.
+    static bool IsSwitchOff(const Item* item) { return item && item->type == ItemType::SwitchOff; }
+    static bool IsSwitch(const Item* item) {
+        return item && (item->type == ItemType::SwitchOff || item->type == ItemType::SwitchOn);
+    }
 
     // ---- pool interface --------------------------------------------------------------------
     int PooledRecordID() const override { return iData.ID; }

@@ -1,5 +1,6 @@
 #include "bubble/Bubble.h"
 
+#include "board/GameController.h"
 #include "board/Item.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubbleCollider.h"
@@ -226,7 +227,7 @@ void Bubble::RemoveRotateBorders() {
 }
 
 void Bubble::CheckRemoveItem() {
-    // Switch, crab, bat and frog items react here when their kinds land.
+    if (gameCtr) gameCtr->CheckRemoveItem(*this);
 }
 
 // ---- pool and reset ---------------------------------------------------------------------
@@ -288,6 +289,8 @@ void Bubble::Reset(bool resetScale) {
     twoColor = BubbleColor::None;
     kindPart = nullptr;
     rotBubble = nullptr;
+    bubbleHang7 = nullptr;
+    hang7Leaves.clear();
     if (resetScale && render) {
         // Scale 1, keeping the mirror of a flipped record (the pool skips the set-up
         // when the same record comes back).

@@ -8,11 +8,16 @@
 #include "foundation/GameEnums.h"
 #include "foundation/Vec2.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace hexpop {
 
 class Bubble;
 class BubbleManager;
 class GameController;
+class Item;
 class PoolObj;
 struct BoardLinks;
 
@@ -48,6 +53,43 @@ public:
     BubbleManager* Catalogue() const;
     PoolObj* Pool() const;
     const BoardLinks& Links() const;
+
+    // ---- what the moving kinds and items read and move (BoardContext_Moves.cpp) ----
+    int MinRow() const;
+    // First row of the band the board treats as on screen; per-turn rules act below it.
+    int VisibleTopRow() const;
+    bool InBand(const Bubble& bubble) const;
+    bool ShotSucceeded() const;
+    Vec2 LandingCell() const;
+    ModeGame Mode() const;
+    // The flying target's cell, (-1, -1) when there is none.
+    Vec2 FlyingTargetCell() const;
+    void SetFlyingTargetCell(Vec2 cell);
+    int& LowestRowInTurn();
+    engine::Vector2 CellLocalPos(BubbleType type, int r, int c) const;
+    engine::Transform& Root();
+    // The turn end waits while these are set.
+    void SetFrogsJumping(bool busy);
+    void SetCrabsWalking(bool busy);
+    void SetMiceTurning(bool busy);
+    // A bubble leaves its cell (and reference cells) but stays on the board and in its
+    // lists; PutInCell stores it in another. PutInCell refuses a cell outside the grid,
+    // the unused last cell of an odd row, or one that is taken.
+    void LiftFromCell(Bubble& bubble);
+    bool PutInCell(Bubble& bubble, Vec2 cell);
+    // A lifted bubble leaves the board for good: its kind's bookkeeping, then it falls.
+    void DropLifted(Bubble& bubble);
+    // An item taken off a bubble stays out of the pool (it is moved to another bubble);
+    // the lists follow the bubbles' items.
+    Item* TakeItem(Bubble& bubble, bool moving);
+    void GiveItem(Bubble& bubble, Item& item);
+    void AttachItem(Bubble& bubble, ItemType type);
+    void CheckAloneBubble(Vec2 cell);
+    void CheckSpace();
+    void SendBatsToNewCells(const std::vector<Bubble*>& looseBats);
+    void RefreshHang7Bubbles(int topRow);
+    // The bubble stops carrying a flower's leaf (the leaf breaks off).
+    void LoseHang7Leaf(Bubble& leaf);
 
 private:
     GameController& board_;
