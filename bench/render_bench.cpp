@@ -108,20 +108,42 @@ void Build(int parts) {
     if (parts & kInterface) BuildInterface();
 }
 
-void BM_OffscreenFrame(benchmark::State& state) {
-    int parts = static_cast<int>(state.range(0));
+std::unique_ptr<OffscreenBackend> OpenScene(int parts) {
     Runtime::Reset();
     auto backend = OffscreenBackend::Create(720, 1280);
     SceneManager::Register("RenderBench", [parts](Scene&) { Build(parts); });
     SceneManager::LoadScene("RenderBench");
     Runtime::RunFrames(1);
-    RenderSystem::RenderFrame(*backend);  // uploads and glyphs out of the way
+    RenderSystem::RenderFrame(*backend);  // decoding, uploads and glyphs out of the way
+    return backend;
+}
+
+// Every frame drawn whole: what a frame costs when everything on it changed.
+void BM_OffscreenFrame(benchmark::State& state) {
+    auto backend = OpenScene(static_cast<int>(state.range(0)));
+    backend->SetFullRedraw(true);
     for (auto _ : state) RenderSystem::RenderFrame(*backend);
     state.counters["draw calls"] = RenderSystem::lastDrawCalls();
     Runtime::Reset();
 }
 
+// Only what changed redrawn: nothing (an idle screen), or one bubble moving each frame.
+void BM_OffscreenFrameDamageOnly(benchmark::State& state) {
+    auto backend = OpenScene(kAll);
+    bool moving = state.range(0) != 0;
+    SpriteRenderer* mover = Sprite("Sprites/Bubbles/bubble_red", {1, 0, -1}, "Effect");
+    float x = 1;
+    for (auto _ : state) {
+        if (moving) mover->transform().SetPosition({x += 0.05f, 0, -1});
+        if (x > 10) x = 1;
+        RenderSystem::RenderFrame(*backend);
+    }
+    Runtime::Reset();
+}
+
 }  // namespace
+
+BENCHMARK(BM_OffscreenFrameDamageOnly)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_OffscreenFrame)
     ->ArgName("parts")

@@ -1,6 +1,7 @@
 #include "engine/backend/Platform.h"
 
-#include <SDL.h>
+#include <chrono>
+#include <cstdio>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -47,10 +49,18 @@ std::unique_ptr<Platform> Platform::Open(const PlatformSettings& settings) {
     }
     auto backend = MakeBackend(settings);
     if (!backend) return nullptr;
-    // Only a window makes sound: pictures in memory and headless runs stay silent.
-    AudioSystem::SetDeviceAllowed(settings.mode == BackendMode::Window);
     Input::SetScreenHeight(settings.screenHeight);
-    return std::unique_ptr<Platform>(new Platform(settings.mode, std::move(backend)));
+    return Adopt(settings.mode, std::move(backend));
+}
+
+std::unique_ptr<Platform> Platform::Adopt(BackendMode mode, std::unique_ptr<RenderBackend> backend) {
+    if (g_open || !backend) {
+        Log::Error(g_open ? "A platform is already open" : "No backend to run on");
+        return nullptr;
+    }
+    // Only a window makes sound: pictures in memory and headless runs stay silent.
+    AudioSystem::SetDeviceAllowed(mode == BackendMode::Window);
+    return std::unique_ptr<Platform>(new Platform(mode, std::move(backend)));
 }
 
 Platform::Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend)
@@ -64,22 +74,47 @@ Platform::Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend)
 }
 
 Platform::~Platform() {
+    if (mode_ == BackendMode::Window && framesRun_ > 0) {
+        double seconds = std::chrono::duration<double>(FramePacer::Clock::now() - opened_).count();
+        char line[96];
+        std::snprintf(line, sizeof line, "Frame rate: %.1f fps (%d frames in %.1f s)", framesRun_ / seconds,
+                      framesRun_, seconds);
+        Log::Info(line);
+    }
     Runtime::RemoveHook(pumpHook_);
     Runtime::RemoveHook(renderHook_);
     backend_.reset();
     g_open = false;
 }
 
-void Platform::RunFrame() {
+bool Platform::RunFrame() {
     if (mode_ != BackendMode::Window) {
         Runtime::Frame(Runtime::kHeadlessFrame);
-        return;
+        return true;
     }
-    uint64_t now = SDL_GetPerformanceCounter();
-    double delta = lastCounter_ ? static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency()
-                                : Runtime::kHeadlessFrame;
-    lastCounter_ = now;
+    if (backend_->Paused()) {
+        backend_->WaitForEvents(kPausedWaitMs);
+        backend_->PumpEvents();
+        // The pause is no frame time: the first frame after it is a normal one.
+        lastFrame_.reset();
+        pacer_.Reset();
+        return false;
+    }
+    auto now = FramePacer::Clock::now();
+    double delta = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : Runtime::kHeadlessFrame;
+    lastFrame_ = now;
     Runtime::Frame(delta);
+    ++framesRun_;
+    // Vsync at no more than the target rate holds the frames already; sleeping on top of it
+    // would drift against the display and now and then miss a refresh.
+    int target = Time::targetFrameRate();
+    int display = backend_->DisplayPacedRate();
+    if (display > 0 && (target <= 0 || display <= target + kRateTolerance)) {
+        pacer_.Reset();
+    } else {
+        pacer_.Wait(target);
+    }
+    return true;
 }
 
 bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(file); }
@@ -87,17 +122,19 @@ bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backen
 int Platform::RunFrames(int frameLimit, const std::optional<std::filesystem::path>& screenshot,
                         const std::function<bool()>& stop) {
     bool kept = false;
-    for (int frame = 0; frameLimit <= 0 || frame < frameLimit; ++frame) {
+    for (int frame = 0; frameLimit <= 0 || frame < frameLimit;) {
         if (Device::QuitRequested()) break;
         kept = screenshot && frame == frameLimit - 1;
         if (kept) backend().KeepNextFrame();
-        RunFrame();
+        if (!RunFrame()) continue;  // paused: not a frame
+        ++frame;
         if (stop && stop()) break;
     }
     if (!screenshot) return 0;
     if (!kept) {  // stopped before the last budgeted frame: draw one more to keep
         backend().KeepNextFrame();
-        RunFrame();
+        while (!RunFrame() && !Device::QuitRequested()) {
+        }
     }
     return SaveScreenshot(*screenshot) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/FramePacer.h"
 #include "engine/backend/RenderBackend.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class Platform {
 public:
     // nullptr (and a log line) if the backend cannot start, e.g. a window without a display.
     static std::unique_ptr<Platform> Open(const PlatformSettings& settings);
+    // Plugs in a backend made elsewhere (a stand-in window in tests); nullptr if one is open.
+    static std::unique_ptr<Platform> Adopt(BackendMode mode, std::unique_ptr<RenderBackend> backend);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -43,8 +46,10 @@ public:
     BackendMode mode() const { return mode_; }
     RenderBackend& backend() { return *backend_; }
 
-    // One frame: real elapsed time in a window, exactly 1/60 s otherwise.
-    void RunFrame();
+    // One frame: real elapsed time in a window (held to Time::targetFrameRate), exactly 1/60 s
+    // otherwise. A paused window (minimised, hidden, unfocused) runs no frame: it sleeps until
+    // an event comes, and the game's clocks stand still meanwhile. True if a frame ran.
+    bool RunFrame();
     // The last frame as PNG. A window must have been told before that frame (KeepNextFrame).
     bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -59,6 +64,10 @@ public:
     static int RunScene(const SceneRunSettings& settings);
 
     static constexpr int kDefaultFrames = 120;
+    // The longest sleep of a paused window before it looks again.
+    static constexpr int kPausedWaitMs = 250;
+    // A display this many Hz above the target rate still counts as holding it (59.94 vs 60).
+    static constexpr int kRateTolerance = 2;
 
 private:
     Platform(BackendMode mode, std::unique_ptr<RenderBackend> backend);
@@ -67,7 +76,11 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     int pumpHook_ = 0;
     int renderHook_ = 0;
-    uint64_t lastCounter_ = 0;
+    FramePacer pacer_;
+    std::optional<FramePacer::Clock::time_point> lastFrame_;
+    // For the frame rate logged when a window closes.
+    FramePacer::Clock::time_point opened_ = FramePacer::Clock::now();
+    int framesRun_ = 0;
 };
 
 }  // namespace engine

@@ -41,6 +41,13 @@ public:
     virtual void KeepNextFrame() {}
     // Window events -> input queue; quit requests -> Device. Nothing for memory backends.
     virtual void PumpEvents() {}
+    // A window that nobody can see or use (minimised, hidden, unfocused): the game waits.
+    virtual bool Paused() const { return false; }
+    // Sleeps until an event arrives or the time is up; the event stays queued for PumpEvents.
+    virtual void WaitForEvents(int /*milliseconds*/) {}
+    // The display's refresh rate when the last frame's present waited for it (vsync); 0 when
+    // nothing held the frame back.
+    virtual int DisplayPacedRate() const { return 0; }
 };
 
 }  // namespace engine

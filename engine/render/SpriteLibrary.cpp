@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -125,40 +126,69 @@ const std::map<std::string, SpriteInfo>& Manifest(const std::string& top) {
     return infos;
 }
 
+// Width and height from a PNG's header, without decoding it.
+std::optional<TextureAtlas::Size> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, header) || std::string_view(reinterpret_cast<char*>(header) + 12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    auto big = [&](int at) {
+        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
+               header[at + 3];
+    };
+    uint32_t w = big(16), h = big(20);
+    if (w == 0 || h == 0 || w > (1u << 15) || h > (1u << 15)) return std::nullopt;
+    return TextureAtlas::Size{static_cast<int>(w), static_cast<int>(h)};
+}
+
+SDL_Surface* Decode(const fs::path& file) {
+    SDL_Surface* image = IMG_Load(file.string().c_str());
+    if (!image) Log::Error("Image could not be loaded: " + file.string() + " (" + IMG_GetError() + ")");
+    return image;
+}
+
+// Lists a folder's pictures by their headers; the pixels are decoded when a page or a
+// picture of its own is first drawn (never, in a run that draws nothing).
 void LoadFolder(const std::string& folder) {
     auto& state = State();
     if (!state.loadedFolders.insert(folder).second) return;
     fs::path dir = Resources::Root() / folder;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
-    std::vector<fs::path> files;
+    std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".png") found.push_back(entry.path());
     }
-    std::sort(files.begin(), files.end());
+    std::sort(found.begin(), found.end());
 
     std::string top = folder.substr(0, folder.find('/'));
     const auto& manifest = Manifest(top);
-    std::vector<SDL_Surface*> images;
+    auto files = std::make_shared<std::vector<fs::path>>();
+    std::vector<TextureAtlas::Size> sizes;
     std::vector<std::string> paths;
-    for (const fs::path& file : files) {
-        SDL_Surface* image = IMG_Load(file.string().c_str());
-        if (!image) {
-            Log::Error("Image could not be loaded: " + file.string() + " (" + IMG_GetError() + ")");
+    for (const fs::path& file : found) {
+        std::optional<TextureAtlas::Size> size = PngSize(file);
+        if (!size) {
+            Log::Error("Image could not be loaded: " + file.string() + " (not a readable PNG)");
             continue;
         }
-        images.push_back(image);
+        files->push_back(file);
+        sizes.push_back(*size);
         paths.push_back(folder + "/" + file.stem().string());
     }
-    auto placements = TextureAtlas::Pack(images, folder);
-    for (size_t i = 0; i < images.size(); ++i) {
+    auto source = [files](size_t i) { return Decode((*files)[i]); };
+    auto placements = TextureAtlas::PackLazily(sizes, source, folder);
+    for (size_t i = 0; i < sizes.size(); ++i) {
         auto infoIt = manifest.find(paths[i]);
         SpriteInfo info = infoIt == manifest.end() ? SpriteInfo{} : infoIt->second;
         std::shared_ptr<Texture> texture = placements[i].texture;
         PixelRect rect = placements[i].rect;
         if (!texture) {  // too big for the atlas: a texture of its own
-            texture = Texture::FromSurface(images[i], paths[i]);
-            images[i] = nullptr;
+            fs::path file = (*files)[i];
+            texture = Texture::Lazy(sizes[i].width, sizes[i].height, paths[i], [file] { return Decode(file); });
             if (!texture) continue;
             rect = {0, 0, texture->width(), texture->height()};
         }
@@ -168,7 +198,6 @@ void LoadFolder(const std::string& folder) {
         state.sprites[paths[i]] =
             std::make_shared<const Sprite>(texture, rect, pivot, info.pixelsPerUnit, paths[i], info.border);
     }
-    for (SDL_Surface* image : images) SDL_FreeSurface(image);
 }
 
 std::string Normalise(std::string_view path) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 // Sprites by resource path: "Sprites/Bubbles/normal_red" is resources/Sprites/Bubbles/normal_red.png.
-// The first request for a folder loads every picture in it and packs the small ones into a
-// shared atlas. Pivot, pixels per unit and nine-slice borders come from the folder tree's
+// The first request for a folder lists every picture in it (sizes from the PNG headers) and
+// packs the small ones into a shared atlas; the pixels are decoded when first drawn. Pivot, pixels per unit and nine-slice borders come from the folder tree's
 // manifest (resources/<top>/manifest.json) when it lists the file; otherwise centre and 100.
 // A missing or unreadable picture logs its path once and gives the magenta placeholder.
 class SpriteLibrary {

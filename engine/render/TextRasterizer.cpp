@@ -15,7 +15,13 @@ namespace {
 struct Cache {
     std::list<std::pair<TextRequest, TextImage>> entries;  // most recent first
     std::map<TextRequest, decltype(entries)::iterator> index;
+    size_t pixels = 0;
 };
+
+// What an entry holds against the budget: its pixels, and a floor for the bookkeeping.
+size_t CostOf(const TextImage& image) {
+    return std::max<size_t>(static_cast<size_t>(image.width) * image.height, 256);
+}
 Cache& TheCache() {
     static Cache cache;
     return cache;
@@ -114,7 +120,9 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
     }
     cache.entries.emplace_front(request, Draw(request));
     cache.index[request] = cache.entries.begin();
-    while (cache.entries.size() > kCacheSize) {
+    cache.pixels += CostOf(cache.entries.front().second);
+    while (cache.pixels > kCachePixels && cache.entries.size() > 1) {
+        cache.pixels -= CostOf(cache.entries.back().second);
         cache.index.erase(cache.entries.back().first);
         cache.entries.pop_back();
     }

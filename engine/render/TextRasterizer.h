@@ -27,7 +27,9 @@ struct TextImage {
 };
 
 // Lays out and renders text with SDL_ttf. Results are cached (most recently used first), so
-// a counter that shows the same few strings never renders twice.
+// a counter that shows the same few strings never renders twice. The cache is bounded by the
+// pixels it holds, not by a count: the level map's thousands of small labels fit, and a few
+// large texts cannot push its memory up.
 class TextRasterizer {
 public:
     static TextImage Render(const TextRequest& request);
@@ -35,7 +37,7 @@ public:
     static std::vector<std::string> BreakLines(const TextRequest& request);
     static void ClearCache();
 
-    static constexpr size_t kCacheSize = 512;
+    static constexpr size_t kCachePixels = 8u << 20;  // 32 MB at most, reached only by showing every map label
 };
 
 }  // namespace engine

@@ -57,9 +57,19 @@ void BleedColours(SDL_Surface* s) {
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), name_(std::move(name)), id_(g_nextId++), width_(surface->w), height_(surface->h) {}
 
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+Texture::Texture(int width, int height, std::string name, std::function<SDL_Surface*()> decode)
+    : surface_(nullptr),
+      decode_(std::move(decode)),
+      name_(std::move(name)),
+      id_(g_nextId++),
+      width_(width),
+      height_(height) {}
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+Texture::~Texture() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Texture::PrepareSurface(SDL_Surface* surface, const std::string& name) {
     if (!surface) return nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -74,9 +84,48 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
     SDL_LockSurface(surface);
     BleedColours(surface);
     SDL_UnlockSurface(surface);
+    return surface;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    surface = PrepareSurface(surface, name);
+    if (!surface) return nullptr;
     std::shared_ptr<Texture> texture(new Texture(surface, std::move(name)));
     texture->ScanOpacity();
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Lazy(int width, int height, std::string name, std::function<SDL_Surface*()> decode) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(name), std::move(decode)));
+}
+
+void Texture::Decode() const {
+    auto decode = std::move(decode_);
+    decode_ = nullptr;
+    SDL_Surface* made = decode ? PrepareSurface(decode(), name_) : nullptr;
+    if (made && (made->w != width_ || made->h != height_)) {
+        Log::Error("Image changed size since it was listed: " + name_ + " (drawn transparent)");
+        SDL_FreeSurface(made);
+        made = nullptr;
+    }
+    if (!made) {  // already logged: transparent, so the rest of the picture still draws
+        made = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(made, nullptr, 0);
+        SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+    }
+    surface_ = made;
+    ScanOpacity();
+}
+
+SDL_Surface* Texture::surface() const {
+    if (!surface_) Decode();
+    return surface_;
+}
+
+bool Texture::opaque() const {
+    if (!surface_) Decode();
+    return opaque_;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
@@ -125,7 +174,7 @@ std::shared_ptr<Texture> Texture::White() {
     return white;
 }
 
-void Texture::ScanOpacity() {
+void Texture::ScanOpacity() const {
     SDL_LockSurface(surface_);
     bool opaque = true;
     for (int y = 0; y < height_ && opaque; ++y) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
     // PNG (or any SDL_image format). Failure logs the path and returns nullptr.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
+    // A texture whose pixels are made when they are first needed (first drawn): `decode`
+    // returns a surface of exactly width x height (nullptr: a logged failure, drawn
+    // transparent). Size and name are known at once, so sprites can be laid out without it.
+    static std::shared_ptr<Texture> Lazy(int width, int height, std::string name, std::function<SDL_Surface*()> decode);
     // A blank (transparent) texture to draw into.
     static std::shared_ptr<Texture> Create(int width, int height, std::string name);
     // The visible stand-in for anything missing: a magenta square with a dark cross.
@@ -30,11 +35,13 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels (decoded now if they were not yet).
+    SDL_Surface* surface() const;
+    bool decoded() const { return surface_ != nullptr; }
     const std::string& name() const { return name_; }
     uint64_t id() const { return id_; }
     // Every pixel has alpha 255: drawn without blending, much faster in software.
-    bool opaque() const { return opaque_; }
+    bool opaque() const;
 
     // Call after changing the surface's pixels.
     void MarkChanged();
@@ -42,13 +49,18 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
-    void ScanOpacity();
+    Texture(int width, int height, std::string name, std::function<SDL_Surface*()> decode);
+    void ScanOpacity() const;
+    // ARGB8888 with colours bled into the transparent pixels; takes the surface.
+    static SDL_Surface* PrepareSurface(SDL_Surface* surface, const std::string& name);
+    void Decode() const;
 
-    SDL_Surface* surface_;
+    mutable SDL_Surface* surface_;
+    mutable std::function<SDL_Surface*()> decode_;
     std::string name_;
     uint64_t id_;
     int width_, height_;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     uint32_t version_ = 1;
 };
 

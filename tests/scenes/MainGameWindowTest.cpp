@@ -89,9 +89,12 @@ private:
     float pixelsPerUnit_ = 1.0f;
 };
 
-// The real game in a window on a virtual display: a shot played with the mouse through
+// The real game in a window on a virtual display, drawn by each of the window's renderers
+// (software, and OpenGL, which runs on the CPU here): a shot played with the mouse through
 // xdotool lands on the board, and the counter shows one move less.
-TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
+class MainGameWindowTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
     std::string xvfb = test::FindOnPath("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
     if (test::FindOnPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
@@ -123,7 +126,7 @@ TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
          std::to_string(kLevel), "--seed", kSeed, "--window", kWindowSize, "--report", "json",
          "--screenshot", after.string(), "--data-dir", (dir / "played").string()},
         // The X11 video driver leaves libdbus allocations behind at exit; not ours to free.
-        {"ASAN_OPTIONS=detect_leaks=0"});
+        {"ASAN_OPTIONS=detect_leaks=0", std::string("HEXPOP_RENDERER=") + GetParam()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     std::optional<autoplay::TurnRecord> turn;
@@ -172,5 +175,8 @@ TEST(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
     EXPECT_LT(tens, 0.06f) << "units " << units;
     EXPECT_GT(units, 0.1f) << "tens " << tens;
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, MainGameWindowTest, ::testing::Values("software", "gpu"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

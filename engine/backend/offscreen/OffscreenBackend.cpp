@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/backend/offscreen/SoftwareRasterizer.h"
+#include "engine/backend/offscreen/DamageRasterizer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
@@ -24,7 +24,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height
 
 OffscreenBackend::OffscreenBackend(SDL_Surface* surface)
     : surface_(surface),
-      rasterizer_(std::make_unique<SoftwareRasterizer>(surface)),
+      rasterizer_(std::make_unique<DamageRasterizer>(surface)),
       width_(surface->w),
       height_(surface->h) {
     Screen::SetResolution(width_, height_);
@@ -47,7 +47,12 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, const DrawVertex* v
     rasterizer_->Draw(texture, vertices, vertexCount, indices, indexCount, clip);
 }
 
-void OffscreenBackend::EndFrame() { hasFrame_ = true; }
+void OffscreenBackend::SetFullRedraw(bool full) { rasterizer_->SetFullRedraw(full); }
+
+void OffscreenBackend::EndFrame() {
+    rasterizer_->Finish();
+    hasFrame_ = true;
+}
 
 bool OffscreenBackend::SaveScreenshot(const std::filesystem::path& file) {
     if (!hasFrame_) {

@@ -7,10 +7,11 @@ struct SDL_Surface;
 
 namespace engine {
 
-class SoftwareRasterizer;
+class DamageRasterizer;
 
 // Renders into a picture in memory, no display needed: the same triangles the window gets,
-// rasterised on the CPU. The picture is the screen (its size sets Screen).
+// rasterised on the CPU, redrawing only what changed. The picture is the screen (its size
+// sets Screen).
 class OffscreenBackend : public RenderBackend {
 public:
     // nullptr (and a log line) if the picture cannot be made.
@@ -28,13 +29,15 @@ public:
     // The last finished frame (ARGB8888, rows from the top).
     const SDL_Surface* frame() const { return surface_; }
     int width() const { return width_; }
+    // Every frame drawn whole instead of only what changed (the pictures are the same).
+    void SetFullRedraw(bool full);
     int height() const { return height_; }
 
 private:
     explicit OffscreenBackend(SDL_Surface* surface);
 
     SDL_Surface* surface_;
-    std::unique_ptr<SoftwareRasterizer> rasterizer_;
+    std::unique_ptr<DamageRasterizer> rasterizer_;
     int width_, height_;
     bool hasFrame_ = false;
 };

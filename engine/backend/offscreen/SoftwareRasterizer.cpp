@@ -152,33 +152,58 @@ void ShadeSpanFor(bool textured, uint32_t* row, int x, int xEnd, int32_t u, int3
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(SDL_Surface* target)
-    : pixels_(static_cast<uint32_t*>(target->pixels)), pitch_(target->pitch / 4), width_(target->w), height_(target->h) {}
+    : pixels_(static_cast<uint32_t*>(target->pixels)),
+      pitch_(target->pitch / 4),
+      width_(target->w),
+      height_(target->h),
+      screenHeight_(static_cast<float>(target->h)),
+      limit_{0, 0, target->w, target->h} {}
+
+void SoftwareRasterizer::SetMapping(float scale, float offsetX, float offsetY, float screenHeight) {
+    scale_ = scale;
+    offsetX_ = offsetX;
+    offsetY_ = offsetY;
+    screenHeight_ = screenHeight;
+}
+
+void SoftwareRasterizer::SetLimit(int x0, int y0, int x1, int y1) {
+    limit_ = {std::max(0, x0), std::max(0, y0), std::min(width_, x1), std::min(height_, y1)};
+}
+
+void SoftwareRasterizer::ClearLimit() { limit_ = {0, 0, width_, height_}; }
 
 SoftwareRasterizer::Bounds SoftwareRasterizer::ClipBounds(const Rect* clip) const {
     Bounds b{0, 0, width_, height_};
     if (!clip) return b;
     // Screen rect (y up) to pixel rows from the top; edges at the nearest pixel boundary.
-    int x0 = static_cast<int>(std::lround(clip->xMin())), x1 = static_cast<int>(std::lround(clip->xMax()));
-    int y0 = static_cast<int>(std::lround(height_ - clip->yMax()));
-    int y1 = static_cast<int>(std::lround(height_ - clip->yMin()));
+    int x0 = static_cast<int>(std::lround(offsetX_ + clip->xMin() * scale_));
+    int x1 = static_cast<int>(std::lround(offsetX_ + clip->xMax() * scale_));
+    int y0 = static_cast<int>(std::lround(offsetY_ + (screenHeight_ - clip->yMax()) * scale_));
+    int y1 = static_cast<int>(std::lround(offsetY_ + (screenHeight_ - clip->yMin()) * scale_));
     return {std::max(b.x0, x0), std::max(b.y0, y0), std::min(b.x1, x1), std::min(b.y1, y1)};
 }
 
+SoftwareRasterizer::Bounds SoftwareRasterizer::Limited(const Bounds& b) const {
+    return {std::max(b.x0, limit_.x0), std::max(b.y0, limit_.y0), std::min(b.x1, limit_.x1), std::min(b.y1, limit_.y1)};
+}
+
 void SoftwareRasterizer::Clear(Color color, const Rect& area) {
-    Bounds b = ClipBounds(&area);
+    Bounds b = Limited(ClipBounds(&area));
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     uint32_t c = Pack(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     for (int y = b.y0; y < b.y1; ++y) std::fill(pixels_ + y * pitch_ + b.x0, pixels_ + y * pitch_ + b.x1, c);
 }
 
 SoftwareRasterizer::Point SoftwareRasterizer::ToPoint(const DrawVertex& v, const Source& src) const {
-    return {v.x, static_cast<float>(height_) - v.y, v.u * src.width, v.v * src.height, v.r, v.g, v.b, v.a};
+    return {offsetX_ + v.x * scale_, offsetY_ + (screenHeight_ - v.y) * scale_, v.u * src.width, v.v * src.height,
+            v.r, v.g, v.b, v.a};
 }
 
 void SoftwareRasterizer::Draw(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                               int indexCount, const Rect* clip) {
     Bounds bounds = ClipBounds(clip);
-    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
+    Bounds limited = Limited(bounds);
+    if (limited.x0 >= limited.x1 || limited.y0 >= limited.y1) return;
     Source src;
     if (texture) {
         const SDL_Surface* s = texture->surface();
@@ -192,7 +217,7 @@ void SoftwareRasterizer::Draw(const Texture* texture, const DrawVertex* vertices
             q[5] == q[0] + 3 && valid(q[0]) && valid(q[0] + 3)) {
             Point corners[4];
             for (int k = 0; k < 4; ++k) corners[k] = ToPoint(vertices[q[0] + k], src);
-            if (!TryUpright(src, corners, bounds)) {
+            if (!TryUpright(src, corners, limited)) {
                 // A turned sprite is a parallelogram: one pass over its pixels, not two triangles.
                 bool parallelogram = std::fabs(corners[0].x + corners[2].x - corners[1].x - corners[3].x) < 1e-3f &&
                                      std::fabs(corners[0].y + corners[2].y - corners[1].y - corners[3].y) < 1e-3f;
@@ -311,7 +336,8 @@ void SoftwareRasterizer::FillConvex(const Source& src, const Point* p, int n, co
     int64_t minX = *std::min_element(fx, fx + n), maxX = *std::max_element(fx, fx + n);
     int64_t minY = *std::min_element(fy, fy + n), maxY = *std::max_element(fy, fy + n);
     auto firstCentre = [](int64_t v) { return static_cast<int>(CeilDiv(v - 128, 256)); };
-    int y0 = std::max(clip.y0, firstCentre(minY)), y1 = std::min(clip.y1, firstCentre(maxY) + 1);
+    int y0 = std::max({clip.y0, limit_.y0, firstCentre(minY)});
+    int y1 = std::min({clip.y1, limit_.y1, firstCentre(maxY) + 1});
     int xLo = std::max(clip.x0, firstCentre(minX)), xHi = std::min(clip.x1, firstCentre(maxX) + 1);
     if (xLo >= xHi || y0 >= y1) return;
 
@@ -361,6 +387,15 @@ void SoftwareRasterizer::FillConvex(const Source& src, const Point* p, int n, co
         double cx = x + 0.5 - a.x, cy = y + 0.5 - a.y;
         auto u = static_cast<int32_t>(std::lround((a.u + dudx * cx + dudy * cy - 0.5) * 65536.0));
         auto v = static_cast<int32_t>(std::lround((a.v + dvdx * cx + dvdy * cy - 0.5) * 65536.0));
+        // The limit cuts the span after its texture coordinates are set, so a pixel gets the
+        // same texel whatever the limit.
+        if (x < limit_.x0) {
+            u += du * (limit_.x0 - x);
+            v += dv * (limit_.x0 - x);
+            x = limit_.x0;
+        }
+        xEnd = std::min(xEnd, limit_.x1);
+        if (x >= xEnd) continue;
         uint32_t* row = pixels_ + y * pitch_;
         if (uniform) {
             bool textured = src.pixels != nullptr;

@@ -21,6 +21,14 @@ class SoftwareRasterizer {
 public:
     explicit SoftwareRasterizer(SDL_Surface* target);
 
+    // Screen pixels (y up) to picture pixels: picture = offset + screen * scale, y flipped
+    // over the screen's height. The default maps the screen 1:1 onto the picture.
+    void SetMapping(float scale, float offsetX, float offsetY, float screenHeight);
+    // Nothing is drawn outside these picture pixels (on top of each call's own clip); a
+    // pixel inside comes out exactly as without the limit.
+    void SetLimit(int x0, int y0, int x1, int y1);
+    void ClearLimit();
+
     void Clear(Color color, const Rect& area);
     void Draw(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices, int indexCount,
               const Rect* clip);
@@ -48,6 +56,7 @@ private:
 
     Point ToPoint(const DrawVertex& v, const Source& src) const;
     Bounds ClipBounds(const Rect* clip) const;
+    Bounds Limited(const Bounds& b) const;
     // Corners counter-clockwise from the draw list's first; false if not an upright rectangle.
     bool TryUpright(const Source& src, const Point q[4], const Bounds& clip);
     // A triangle or a parallelogram (n = 3 or 4), texture coordinates from its first three corners.
@@ -56,6 +65,8 @@ private:
     uint32_t* pixels_;
     int pitch_;  // in pixels
     int width_, height_;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0, screenHeight_;
+    Bounds limit_;
     ScaledSpriteCache cache_;
 };
 

@@ -46,8 +46,24 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
             Device::Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppEvents::RaiseFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppEvents::RaiseFocus(false);
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    hasFocus_ = true;
+                    AppEvents::RaiseFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    hasFocus_ = false;
+                    AppEvents::RaiseFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    exposed_ = true;
+                    break;
+                default:
+                    break;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -20,10 +20,22 @@ public:
     // The mouse is finger 0; touches get 1, 2, ... while they are down.
     static constexpr int kMouseFinger = 0;
 
+    // False from a focus loss until focus comes back (a window starts focused: without a
+    // window manager nothing ever gives it focus).
+    bool hasFocus() const { return hasFocus_; }
+    // Whether the window showed damage (exposed, resized) since the last call.
+    bool TakeExposed() {
+        bool exposed = exposed_;
+        exposed_ = false;
+        return exposed;
+    }
+
 private:
     int FingerFor(int64_t sdlFinger, bool create);
 
     std::map<int64_t, int> fingers_;
+    bool hasFocus_ = true;
+    bool exposed_ = false;
 };
 
 }  // namespace engine

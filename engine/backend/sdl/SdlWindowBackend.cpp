@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/sdl/SdlRasterizer.h"
+#include "engine/backend/sdl/GpuWindowBackend.h"
+#include "engine/backend/sdl/SoftwareWindowBackend.h"
+#include "engine/backend/sdl/WindowRendererChoice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -37,6 +39,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
         Log::Error(std::string("No display for a window: ") + SDL_GetError());
         return nullptr;
     }
+    WindowRenderer renderer = ChooseWindowRenderer();
     int width = settings.windowWidth, height = settings.windowHeight;
     if (width <= 0 || height <= 0) FitToDisplay(settings, width, height);
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -47,33 +50,23 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, std::max(1, settings.screenWidth / 4), std::max(1, settings.screenHeight / 4));
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) {
-        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    std::unique_ptr<SdlWindowBackend> backend;
+    if (renderer == WindowRenderer::Gpu) backend = GpuWindowBackend::Create(settings, window);
+    if (!backend) backend = SoftwareWindowBackend::Create(settings, window);
+    if (!backend) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("Window renderer: ") + info.name);
-    return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(settings, window, renderer));
+    return backend;
 }
 
-SdlWindowBackend::SdlWindowBackend(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer)
-    : settings_(settings), window_(window), renderer_(renderer), rasterizer_(std::make_unique<SdlRasterizer>(renderer)) {
-    UpdateLetterbox();
+SdlWindowBackend::SdlWindowBackend(const WindowSettings& settings, SDL_Window* window)
+    : settings_(settings), window_(window) {
     Screen::SetResolution(settings_.screenWidth, settings_.screenHeight);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
-    rasterizer_.reset();
     if (keptFrame_) SDL_FreeSurface(keptFrame_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -82,17 +75,10 @@ void SdlWindowBackend::UpdateLetterbox() {
     letterbox_.screenWidth = settings_.screenWidth;
     letterbox_.screenHeight = settings_.screenHeight;
     SDL_GetWindowSize(window_, &letterbox_.windowWidth, &letterbox_.windowHeight);
-    if (SDL_GetRendererOutputSize(renderer_, &letterbox_.outputWidth, &letterbox_.outputHeight) != 0) {
-        letterbox_.outputWidth = letterbox_.windowWidth;
-        letterbox_.outputHeight = letterbox_.windowHeight;
-    }
-    Vector2 offset = letterbox_.offset();
-    rasterizer_->SetMapping(letterbox_.scale(), offset.x, offset.y, static_cast<float>(settings_.screenHeight));
+    OutputSize(letterbox_.outputWidth, letterbox_.outputHeight);
 }
 
-bool SdlWindowBackend::BeginFrame() {
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return false;
-    UpdateLetterbox();
+void SdlWindowBackend::PublishScreen() {
     Screen::SetResolution(settings_.screenWidth, settings_.screenHeight);
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0) {
@@ -102,40 +88,20 @@ bool SdlWindowBackend::BeginFrame() {
                                    : 1.0f;
         Screen::SetDpi(dpi * pointsToPixels / std::max(letterbox_.scale(), 1e-3f));
     }
-    // The bars.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    return true;
 }
 
-void SdlWindowBackend::Clear(Color color, const Rect& area) { rasterizer_->Clear(color, area); }
-
-void SdlWindowBackend::DrawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
-                                     const int* indices, int indexCount, const Rect* clip) {
-    rasterizer_->Draw(texture, vertices, vertexCount, indices, indexCount, clip);
+void SdlWindowBackend::ScreenArea(int& x, int& y, int& width, int& height) const {
+    Vector2 offset = letterbox_.offset();
+    float s = letterbox_.scale();
+    x = static_cast<int>(std::lround(offset.x));
+    y = static_cast<int>(std::lround(offset.y));
+    width = std::max(1, static_cast<int>(std::lround(settings_.screenWidth * s)));
+    height = std::max(1, static_cast<int>(std::lround(settings_.screenHeight * s)));
 }
 
-void SdlWindowBackend::EndFrame() {
-    if (keepNext_) {
-        keepNext_ = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        Vector2 offset = letterbox_.offset();
-        float s = letterbox_.scale();
-        SDL_Rect area{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
-                      std::max(1, static_cast<int>(std::lround(settings_.screenWidth * s))),
-                      std::max(1, static_cast<int>(std::lround(settings_.screenHeight * s)))};
-        if (keptFrame_) SDL_FreeSurface(keptFrame_);
-        keptFrame_ = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (keptFrame_ && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, keptFrame_->pixels,
-                                               keptFrame_->pitch) != 0) {
-            Log::Error(std::string("Reading the window's frame failed: ") + SDL_GetError());
-            SDL_FreeSurface(keptFrame_);
-            keptFrame_ = nullptr;
-        }
-    }
-    SDL_RenderPresent(renderer_);
-    rasterizer_->ReleaseUnused();
+void SdlWindowBackend::Keep(SDL_Surface* frame) {
+    if (keptFrame_) SDL_FreeSurface(keptFrame_);
+    keptFrame_ = frame;
 }
 
 bool SdlWindowBackend::SaveScreenshot(const std::filesystem::path& file) {
@@ -155,6 +121,16 @@ void SdlWindowBackend::PumpEvents() {
     UpdateLetterbox();
     Input::SetScreenHeight(settings_.screenHeight);
     events_.Pump(letterbox_);
+}
+
+bool SdlWindowBackend::Paused() const {
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0 || !events_.hasFocus();
+}
+
+void SdlWindowBackend::WaitForEvents(int milliseconds) {
+    // Leaves the event in the queue for the next pump.
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 }  // namespace engine

@@ -7,12 +7,9 @@
 #include "engine/backend/sdl/SdlEvents.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
-
-class SdlRasterizer;
 
 struct WindowSettings {
     // The game's screen in pixels; the window shows it letterboxed at any size.
@@ -26,34 +23,46 @@ struct WindowSettings {
 };
 
 // A resizable desktop window showing the game's screen letterboxed, drawn at the display's
-// full pixel density. Mouse and touches become pointer events.
+// full pixel density. Mouse and touches become pointer events. Drawn by the GPU when the
+// machine has one, otherwise by our own software rasteriser into the window's pixels
+// (see WindowRendererChoice). Minimised, hidden or unfocused, it draws nothing.
 class SdlWindowBackend : public RenderBackend {
 public:
     // nullptr (and a log line) when no window can be opened (no display, say).
     static std::unique_ptr<SdlWindowBackend> Create(const WindowSettings& settings);
     ~SdlWindowBackend() override;
 
-    const char* name() const override { return "window"; }
-    bool BeginFrame() override;
-    void Clear(Color color, const Rect& area) override;
-    void DrawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, const Rect* clip) override;
-    void EndFrame() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     void KeepNextFrame() override { keepNext_ = true; }
     void PumpEvents() override;
+    bool Paused() const override;
+    void WaitForEvents(int milliseconds) override;
 
     const Letterbox& letterbox() const { return letterbox_; }
     SDL_Window* window() const { return window_; }
 
-private:
-    SdlWindowBackend(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
+protected:
+    SdlWindowBackend(const WindowSettings& settings, SDL_Window* window);
+    // The drawable size in pixels.
+    virtual void OutputSize(int& width, int& height) const = 0;
     void UpdateLetterbox();
+    // Screen size and dpi for the frame about to be drawn.
+    void PublishScreen();
+    // The letterboxed screen's area in output pixels.
+    void ScreenArea(int& x, int& y, int& width, int& height) const;
+    // Takes ownership of a copy of the frame (ARGB8888) for the next screenshot.
+    void Keep(SDL_Surface* frame);
+    bool TakeKeepRequest() {
+        bool keep = keepNext_;
+        keepNext_ = false;
+        return keep;
+    }
+    SdlEvents& events() { return events_; }
+    const WindowSettings& settings() const { return settings_; }
 
+private:
     WindowSettings settings_;
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<SdlRasterizer> rasterizer_;
     Letterbox letterbox_;
     SdlEvents events_;
     SDL_Surface* keptFrame_ = nullptr;

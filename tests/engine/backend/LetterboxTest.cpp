@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlEvents.h"
+#include "engine/device/AppEvents.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextEntry.h"
 
@@ -113,6 +116,40 @@ TEST_F(SdlEventsTest, TypedTextReachesTheFieldOnlyWhileOneIsFocused) {
     ASSERT_EQ(typed.size(), 2u);
     EXPECT_EQ(typed[0].text, "hi");
     EXPECT_TRUE(typed[1].isKey);
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+TEST_F(SdlEventsTest, FocusIsKeptUntilLostAndEveryChangeIsRaised) {
+    std::vector<bool> raised;
+    auto subscription = AppEvents::OnFocus([&](bool focus) { raised.push_back(focus); });
+    EXPECT_TRUE(events.hasFocus());  // nothing may ever give it focus (no window manager)
+    events.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), box);
+    EXPECT_FALSE(events.hasFocus());
+    events.Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), box);
+    EXPECT_TRUE(events.hasFocus());
+    EXPECT_EQ(raised, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SdlEventsTest, UncoveringOrResizingTheWindowAsksForAWholePicture) {
+    EXPECT_FALSE(events.TakeExposed());
+    for (SDL_WindowEventID id : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED,
+                                 SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        events.Translate(WindowEvent(id), box);
+        EXPECT_TRUE(events.TakeExposed()) << static_cast<int>(id);
+        EXPECT_FALSE(events.TakeExposed());  // taken once
+    }
+    events.Translate(WindowEvent(SDL_WINDOWEVENT_MOVED), box);
+    EXPECT_FALSE(events.TakeExposed());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/helpers/LogCapture.h"
@@ -87,6 +88,39 @@ TEST_F(SpriteLibraryTest, SmallPicturesOfAFolderShareOneAtlasWithTheirOwnPixels)
         EXPECT_EQ(rendertest::PixelAt(page, r.x - 1, r.y), colour);
     }
     EXPECT_EQ(a->size(), (Vector2{0.64f, 0.64f}));
+}
+
+TEST_F(SpriteLibraryTest, PicturesAreDecodedWhenFirstDrawnOnPagesNoBiggerThanWhatTheyHold) {
+    Png("Things/a.png", 64, 64, 0xffff0000);
+    Png("Things/b.png", 30, 50, 0xff00ff00);
+    Png("Things/huge.png", 2100, 8, 0xffffff00);
+    SpritePtr a = SpriteLibrary::Load("Sprites/Things/a");
+    SpritePtr huge = SpriteLibrary::Load("Sprites/Things/huge");
+    // Sizes and texture coordinates come from the file headers alone.
+    EXPECT_FALSE(a->texture().decoded());
+    EXPECT_FALSE(huge->texture().decoded());
+    EXPECT_EQ(a->size(), (Vector2{0.64f, 0.64f}));
+    EXPECT_EQ(huge->rect(), (PixelRect{0, 0, 2100, 8}));
+    // Two images side by side with their borders (and a little room): far from 2048 square.
+    EXPECT_LE(a->texture().width(), 64 + 30 + 4 * TextureAtlas::kPadding + 3);
+    EXPECT_EQ(a->texture().height(), 64 + 2 * TextureAtlas::kPadding);
+
+    PixelRect r = a->rect();
+    EXPECT_EQ(rendertest::PixelAt(a->texture().surface(), r.x + 5, r.y + 5), 0xffff0000u);
+    EXPECT_TRUE(a->texture().decoded());
+    EXPECT_FALSE(huge->texture().decoded());  // each texture on its own
+}
+
+TEST_F(SpriteLibraryTest, APictureThatFailsToDecodeWhenDrawnLogsAndDrawsTransparent) {
+    Png("Things/cut.png", 40, 40, 0xffff0000);
+    auto file = dir / "Sprites" / "Things" / "cut.png";
+    std::filesystem::resize_file(file, 40);  // the header survives, the pixels do not
+    SpritePtr cut = SpriteLibrary::Load("Sprites/Things/cut");
+    ASSERT_FALSE(cut->isPlaceholder());
+    test::LogCapture log;
+    PixelRect r = cut->rect();
+    EXPECT_EQ(rendertest::PixelAt(cut->texture().surface(), r.x + 20, r.y + 20) >> 24, 0u);
+    EXPECT_FALSE(log.errors.empty());
 }
 
 TEST_F(SpriteLibraryTest, MissingBrokenAndEscapingPathsGiveThePlaceholderAndLogOnce) {

@@ -35,4 +35,14 @@ TEST(TextRasterizerTest, RendersWhiteGlyphsCachedAndSizedByLines) {
     EXPECT_FALSE(a.texture->opaque());
 }
 
+TEST(TextRasterizerTest, EveryLevelLabelOfTheMapStaysCached) {
+    TextRasterizer::ClearCache();
+    auto label = [](int level) { return TextRequest{Fonts::kDefault, 28, std::to_string(level), HorizontalAlignment::Center, 0}; };
+    TextImage first = TextRasterizer::Render(label(1));
+    for (int level = 2; level <= 3300; ++level) TextRasterizer::Render(label(level));
+    EXPECT_EQ(TextRasterizer::Render(label(1)).texture, first.texture);  // still the cached one
+
+    TextRasterizer::ClearCache();
+}
+
 }  // namespace
