@@ -77,6 +77,7 @@ void GameController::AttachItem(Bubble& bubble, const ItemData& itemData) {
     item->transform().SetLocalScale({itemData.scale, itemData.scale, itemData.scale});
     item->SetPosOffset(itemData.posOffset);
     item->SetActive(true);
+    item->SetLayer(itemData.layer);
     (itemData.isMovingItem ? bubble.movingItem : bubble.staticItem) = item;
     ItemKindOf(item->type).attached(bubble, *item);
 }

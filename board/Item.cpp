@@ -47,6 +47,11 @@ void Item::SetActive(bool isActive) {
     if (!isActive) running = false;
 }
 
+void Item::SetLayer(int order) {
+    if (render) render->SetSortingOrder(order);
+    if (skeletonAnim) skeletonAnim->SetSortingOrder(order);
+}
+
 void Item::SetPosOffset(engine::Vector3 offset) { Body().SetLocalPosition(offset); }
 
 void Item::ChangeRotation() { Body().SetLocalRotation(static_cast<float>(iData.rotation)); }

@@ -45,6 +45,8 @@ public:
 
     void SetSpriteData(const ItemData& data);
     void SetActive(bool isActive);
+    // Sorting order of the sprite and of the animated object's parts.
+    void SetLayer(int order);
     void SetPosOffset(engine::Vector3 offset);
     void ChangeRotation();
     void Reset();

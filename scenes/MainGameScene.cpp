@@ -6,6 +6,7 @@
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubblePrefab.h"
+#include "board/ItemPrefab.h"
 #include "bubble/ColorBuddy.h"
 #include "board/Item.h"
 #include "engine/core/Log.h"
@@ -111,9 +112,8 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     buddy.templateObject = ColorBuddy::CreateTemplate(&templates);
     buddy.firstInstance = 4;
     pool->listInputObj.push_back(buddy);
-    engine::Object* item = engine::Object::Create("Item", &templates);
-    item->AddComponent<Item>();
-    pool->itemTemplate = item;
+    for (const InputObj& setUp : ItemPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    pool->itemTemplate = ItemPrefab::Create(&templates);
 
     engine::Object* effects = engine::Object::Create("PoolManager");
     effects->AddComponent<PoolManager>()->effectCollectTarget = CreateCollectEffect(templates);

@@ -3,12 +3,14 @@
 // row; the diagonal walkers (types 2 and 3) walk their axis; each changes kind when its
 // way is blocked.
 #include <algorithm>
+#include <string>
 
 #include "board/GameController.h"
 #include "board/Item.h"
 #include "board/kinds/BoardContext.h"
 #include "board/kinds/ItemKinds.h"
 #include "bubble/Bubble.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -46,9 +48,17 @@ bool MayStepOn(const BoardContext& board, const Bubble* b) {
     return !(b->row > 11 && b->row > board.MinRow() && !board.ShotSucceeded());
 }
 
+// Each crab kind has its own shell.
+void ShowShell(Item& crab) {
+    if (!crab.skeletonAnim) return;
+    const int kind = static_cast<int>(crab.type) - static_cast<int>(ItemType::CrabType_1) + 1;
+    crab.skeletonAnim->SetSkin("crab_" + std::to_string(kind));
+}
+
 void Become(Item& crab, ItemType type, const BoardContext& board) {
     crab.type = type;
     if (board.Catalogue()) crab.iData = board.Catalogue()->GetItemData(static_cast<int>(type));
+    ShowShell(crab);
 }
 
 using M = CrabMoveType;
@@ -158,6 +168,7 @@ Bubble* FindNewGridForCrab(BoardContext& board, Bubble& bubble, Item& crab) {
 
 void CrabAttached(Bubble& bubble, Item& crab) {
     if (crab.crabMove == CrabMoveType::None) crab.crabMove = bubble.col < 5 ? CrabMoveType::Right : CrabMoveType::Left;
+    ShowShell(crab);
     crab.PlayClip("idle", true);
 }
 

@@ -82,10 +82,10 @@ void Bloom(Bubble& flower, bool firstTime) {
 void Placed(BoardContext&, Bubble& flower, int, int) {
     flower.hang7Leaves.clear();
     if (engine::SkeletonAnimation* skeleton = SkeletonOf(flower)) {
-        const char* skin = flower.bData.color == BubbleColor::Red      ? "red"
-                           : flower.bData.color == BubbleColor::Yellow ? "yellow"
-                                                                        : "default";
-        skeleton->SetSkin(skin);
+        // Each colour has its own flower, so the picture always shows the colour it matches.
+        static constexpr const char* kSkins[] = {"blue", "red", "yellow", "green", "pink", "purple", "brown"};
+        const auto colour = static_cast<std::size_t>(flower.bData.color);
+        skeleton->SetSkin(colour < std::size(kSkins) ? kSkins[colour] : "blue");
         skeleton->SetSortingOrder(-10);
     }
 }
