@@ -1,0 +1,81 @@
+// The items and moving kinds in the shipped level scene: each is drawn by its skeleton
+// with the clips its rules play, and a mouse turns its ring after a shot fired through
+// the real launcher.
+#include <gtest/gtest.h>
+
+#include "board/Item.h"
+#include "bubble/Bubble.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Object.h"
+#include "tests/board/kinds/KindBoardText.h"
+#include "tests/scenes/SceneTestSupport.h"
+
+namespace {
+
+using hexpop::Bubble;
+
+engine::SkeletonAnimation* SkeletonOf(engine::Object* object) {
+    return object ? object->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+}
+
+void ExpectClips(engine::SkeletonAnimation* skeleton, std::initializer_list<const char*> clips, const char* what) {
+    ASSERT_NE(skeleton, nullptr) << what << " has no skeleton";
+    for (const char* clip : clips) EXPECT_NE(skeleton->FindAnimation(clip), nullptr) << what << " lacks " << clip;
+}
+
+TEST(MainGameItems, EachCreatureIsDrawnByASkeletonWithTheClipsItsRulesPlay) {
+    scenetest::MainGameScene scene;
+    scene.Load("mouse_and_items");
+    hexpop::GameController* board = scene.Board();
+    ASSERT_NE(board, nullptr);
+    struct Expected {
+        hexpop::Vec2 cell;
+        bool moving;
+        std::initializer_list<const char*> clips;
+        const char* what;
+    };
+    const Expected items[] = {
+        {{1, 1}, true, {"idle", "walk", "active", "die"}, "crab"},
+        {{1, 2}, false, {"Idle_before", "Idle_after", "Open", "Close"}, "switch"},
+        {{1, 6}, false, {"active", "idle"}, "grass"},
+        {{1, 7}, true, {"idle", "jump", "die"}, "frog"},
+        {{2, 1}, true, {"idle", "fly", "fly_out"}, "bat"},
+    };
+    for (const Expected& e : items) {
+        Bubble* b = board->At(e.cell);
+        ASSERT_NE(b, nullptr) << e.what;
+        hexpop::Item* item = e.moving ? b->movingItem : b->staticItem;
+        ASSERT_NE(item, nullptr) << e.what;
+        ExpectClips(item->skeletonAnim, e.clips, e.what);
+    }
+    ExpectClips(SkeletonOf(board->At(2, 5)->animObject), {"idle", "active"}, "mouse");
+    ExpectClips(SkeletonOf(board->At(5, 8)->animObject), {"Bloom", "Flower", "Bud"}, "flower");
+    EXPECT_EQ(SkeletonOf(board->At(5, 8)->animObject)->skin(), "red") << "a flower shows its own colour";
+}
+
+TEST(MainGameItems, AShotThroughTheLauncherEndsWithTheMouseRingTurnedClockwise) {
+    scenetest::MainGameScene scene;
+    scene.Load("mouse_and_items");
+    ASSERT_GE(scene.RunUntilIngame(), 0);
+    scenetest::Finger finger;
+    const auto aim = finger.AimFor({2, 9});
+    ASSERT_TRUE(aim.has_value());
+    finger.ShootAt(aim->touch);
+    ASSERT_GE(scenetest::Finger::RunUntilTurnOver(), 0);
+    hexpop::GameController* board = scene.Board();
+    const std::string text = kindtest::KindBoardText(*board);
+    auto colour = [&](int r, int c) {
+        const Bubble* b = board->At(r, c);
+        return b ? kindtest::ColourLetter(b->bData.color) : '.';
+    };
+    // Before: up-left R, up-right Y, right P, down-right W, down-left U, left B.
+    EXPECT_EQ(colour(1, 4), 'B') << text;
+    EXPECT_EQ(colour(1, 5), 'R') << text;
+    EXPECT_EQ(colour(2, 6), 'Y') << text;
+    EXPECT_EQ(colour(3, 5), 'P') << text;
+    EXPECT_EQ(colour(3, 4), 'W') << text;
+    EXPECT_EQ(colour(2, 4), 'U') << text;
+    EXPECT_EQ(board->At(2, 5)->type, hexpop::BubbleType::RotMouse);
+}
+
+}  // namespace
