@@ -5,6 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace hexpop {
@@ -23,6 +24,8 @@ public:
     }
     void RemapReferences(const engine::CloneMap& map) override { skeleton = map.Map(skeleton); }
 };
+
+constexpr int kBranchSortingOrder = 2;  // over the bubbles, under the items
 
 struct Skeleton {
     PoolItem type;
@@ -69,6 +72,14 @@ engine::Object* ItemPrefab::Create(engine::Scene* scene) {
 
 std::vector<InputObj> ItemPrefab::PoolSetUps(engine::Scene& templates) {
     std::vector<InputObj> setUps;
+    InputObj branch;
+    branch.type = PoolItem::BranchFlower;
+    branch.templateObject = engine::Object::Create("BranchFlower", &templates);
+    auto* leaf = branch.templateObject->AddComponent<engine::SpriteRenderer>();
+    leaf->SetSprite(engine::SpriteLibrary::Load("Sprites/Items/leaf"));
+    leaf->SetSortingOrder(kBranchSortingOrder);
+    branch.firstInstance = 6;
+    setUps.push_back(branch);
     for (const Skeleton& setUp : kSkeletons) {
         InputObj input;
         input.type = setUp.type;

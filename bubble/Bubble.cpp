@@ -267,6 +267,11 @@ void Bubble::ReleaseToPool(PoolObj& pool) {
         pool.SetObj(anim);
     }
     ReturnItems(pool);
+    if (branchObject) {
+        branchObject->transform().SetParent(nullptr, true);
+        pool.SetObj(branchObject);
+        branchObject = nullptr;
+    }
     listPreCacheBubbles.clear();
     RemoveRotateBorders();
     Reset(true);
@@ -320,6 +325,7 @@ void Bubble::RemapReferences(const engine::CloneMap& map) {
     bubbleDoubleShield = map.Map(bubbleDoubleShield);
     animObject = map.Map(animObject);
     childObject = map.Map(childObject);
+    branchObject = map.Map(branchObject);
 }
 
 void Bubble::OnDisable() { running = false; }

@@ -76,6 +76,7 @@ public:
     Bubble* rotBubble = nullptr;    // the mouse that turns it this turn
     Bubble* bubbleHang7 = nullptr;  // the flower whose leaf it carries
     std::vector<Bubble*> hang7Leaves;  // a flower's: the bubbles carrying its leaves
+    engine::Object* branchObject = nullptr;  // the flower's leaf drawn on this bubble
     float speed = 0;  // current shake speed (signed)
     engine::Vector2 direct;
     float gForce = 0;

@@ -88,6 +88,7 @@ void SendBatsToNewCells(BoardContext& board, const std::vector<Bubble*>& looseBa
     for (Bubble* bubble : looseBats) {
         if (board.At(bubble->row, bubble->col) != bubble) continue;
         const std::optional<Vec2> cell = GetRandomGridEmptyOnScreen(board);
+        board.LoseHang7Leaf(*bubble);  // carried away from its flower
         board.LiftFromCell(*bubble);
         if (!cell || !board.PutInCell(*bubble, *cell)) {
             // Nowhere left to hang: the bubble falls and its bat flies off.

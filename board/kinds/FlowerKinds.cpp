@@ -1,6 +1,7 @@
 #include "board/kinds/FlowerKinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/Item.h"
 #include "board/kinds/BoardContext.h"
@@ -16,6 +17,8 @@ namespace hexpop::flower_kind {
 namespace {
 
 constexpr float kLeafBreakTime = 0.85f;
+constexpr float kBranchReach = 0.42f;  // from the leaf bubble's centre towards the flower
+constexpr float kBranchScale = 0.45f;
 
 engine::SkeletonAnimation* SkeletonOf(const Bubble& flower) {
     return flower.animObject ? flower.animObject->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
@@ -31,6 +34,33 @@ bool Adjacent(const Bubble& a, const Bubble& b) {
     return false;
 }
 
+void HideBranch(Bubble& leaf) {
+    engine::Object* branch = leaf.branchObject;
+    leaf.branchObject = nullptr;
+    if (!branch || !PoolObj::instance) return;
+    branch->transform().SetParent(nullptr, true);
+    PoolObj::instance->SetObj(branch);
+}
+
+// The branch grows from the flower's side of the leaf bubble, its leaf pointing away.
+void ShowBranch(const Bubble& flower, Bubble& leaf) {
+    if (leaf.branchObject || !PoolObj::instance) return;
+    engine::Object* branch = PoolObj::instance->GetObj(PoolItem::BranchFlower);
+    if (!branch) return;
+    const engine::Vector2 toFlower = (flower.LocalPos() - leaf.LocalPos()).Normalized();
+    branch->transform().SetParent(leaf.ball ? leaf.ball : &leaf.transform(), false);
+    branch->transform().SetLocalPosition(engine::Vector3(toFlower * kBranchReach, -0.04f));
+    const float away = std::atan2(-toFlower.y, -toFlower.x) * 180.0f / 3.14159265f;
+    branch->transform().SetLocalRotation(away - 90.0f);
+    branch->transform().SetLocalScale({kBranchScale, kBranchScale, 1.0f});
+    leaf.branchObject = branch;
+}
+
+void LetGo(Bubble& leaf) {
+    leaf.bubbleHang7 = nullptr;
+    HideBranch(leaf);
+}
+
 // Leaves whose bubble left the flower's side (burst, turned away, carried off) are gone.
 void DropStaleLeaves(const BoardContext& board, Bubble& flower) {
     auto stale = [&](Bubble* leaf) {
@@ -38,7 +68,7 @@ void DropStaleLeaves(const BoardContext& board, Bubble& flower) {
     };
     std::vector<Bubble*>& leaves = flower.hang7Leaves;
     for (Bubble* leaf : leaves) {
-        if (stale(leaf) && leaf->bubbleHang7 == &flower) leaf->bubbleHang7 = nullptr;
+        if (stale(leaf) && leaf->bubbleHang7 == &flower) LetGo(*leaf);
     }
     leaves.erase(std::remove_if(leaves.begin(), leaves.end(), stale), leaves.end());
 }
@@ -55,6 +85,7 @@ void RefreshLeaves(BoardContext& board, Bubble& flower) {
         if (!CanCarryLeaf(*near)) continue;
         near->bubbleHang7 = &flower;
         flower.hang7Leaves.push_back(near);
+        ShowBranch(flower, *near);
     }
 }
 
@@ -97,7 +128,7 @@ void SwitchedTo(BoardContext& board, Bubble& flower) {
 
 void Leaving(BoardContext&, Bubble& flower, int, int) {
     for (Bubble* leaf : flower.hang7Leaves) {
-        if (leaf->bubbleHang7 == &flower) leaf->bubbleHang7 = nullptr;
+        if (leaf->bubbleHang7 == &flower) LetGo(*leaf);
     }
     flower.hang7Leaves.clear();
 }
@@ -125,7 +156,7 @@ void UpdateHang7Bubbles(BoardContext& board, bool firstTime, int topRow) {
 void ForgetLeaf(Bubble& leaf, bool withEffect) {
     Bubble* flower = leaf.bubbleHang7;
     if (!flower) return;
-    leaf.bubbleHang7 = nullptr;
+    LetGo(leaf);
     auto& leaves = flower->hang7Leaves;
     leaves.erase(std::remove(leaves.begin(), leaves.end(), &leaf), leaves.end());
     if (!withEffect || !PoolObj::instance) return;
