@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "app/ProfileAccess.h"
+#include "app/ReplayRun.h"
 #include "autoplay/Bot.h"
+#include "autoplay/ReplaySession.h"
 #include "autoplay/TurnReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
@@ -14,7 +16,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/MemoryPrefsStore.h"
+#include "engine/storage/Prefs.h"
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
@@ -69,11 +74,31 @@ bool LevelHasEnded(const engine::CommandLineOptions& options) {
     return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }
 
+bool ReplayRanOut(const engine::CommandLineOptions& options) {
+    return autoplay::ReplaySession::RanOut() && (!options.reportJson || autoplay::TurnReport::FinalWritten());
+}
+
 }  // namespace
 
-int RunGame(const engine::CommandLineOptions& options) {
+int RunGame(const engine::CommandLineOptions& given) {
+    engine::CommandLineOptions options = given;
+    std::string replayError;
+    const std::optional<autoplay::Replay> replay = ReplayRun::TakeOver(options, replayError);
+    if (options.replay && !replay) {
+        std::cerr << "hexpop: " << replayError << "\n";
+        return engine::CommandLine::kUsageExitCode;
+    }
+    if (std::string error = ReplayRun::CheckRecordTarget(options); !error.empty()) {
+        std::cerr << engine::CommandLine::FormatError(error);
+        return engine::CommandLine::kUsageExitCode;
+    }
     const engine::BackendMode mode = ModeOf(options);
-    if (auto refused = OpenProfile(options, mode)) return *refused;
+    if (replay) {
+        // Watching a replay is not playing: the player's profile, lives and records stay untouched.
+        engine::Prefs::Use(std::make_unique<engine::MemoryPrefsStore>());
+    } else if (auto refused = OpenProfile(options, mode)) {
+        return *refused;
+    }
     uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
@@ -91,7 +116,8 @@ int RunGame(const engine::CommandLineOptions& options) {
         return engine::CommandLine::kUsageExitCode;
     }
     if (options.autoplay) autoplay::Bot::Attach();
-    if (options.reportJson) autoplay::TurnReport::Enable(std::cout);
+    if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
+    if (replay) autoplay::ReplaySession::StartPlayback(*replay);
 
     engine::PlatformSettings settings;
     settings.mode = mode;
@@ -104,19 +130,35 @@ int RunGame(const engine::CommandLineOptions& options) {
             settings.screenHeight = options.window->height;
         }
     }
+    if (replay) {
+        // The game's screen the shots were aimed on; a window is letterboxed around it.
+        settings.screenWidth = replay->screenWidth;
+        settings.screenHeight = replay->screenHeight;
+    }
     auto platform = engine::Platform::Open(settings);
     if (!platform) return 1;
+    // A replay or a recording keeps the headless frame time, so the two match frame for frame.
+    platform->SetFixedStep(replay.has_value() || options.record.has_value());
 
-    engine::SceneManager::LoadScene(scene);
     const bool isLevel = scene == hexpop::GameManager::SCENE_MAINSCENE;
+    if (options.record && isLevel) {
+        ReplayRun::StartRecording(*options.record, hexpop::PlayerData::CurrentLevel(), seed, engine::Screen::width(),
+                                  engine::Screen::height());
+    }
+    engine::SceneManager::LoadScene(scene);
     const int limit = options.frames.value_or(mode == engine::BackendMode::Window ? 0 : kHeadlessFrameCap);
     // Without a window, a level run ends with the level.
     const bool stopWithLevel = isLevel && mode != engine::BackendMode::Window && !options.frames;
-    int status = platform->RunFrames(limit, options.screenshot,
-                                     [&] { return stopWithLevel && LevelHasEnded(options); });
+    // A replay that runs out stops the run, in a window too.
+    const bool stopWhenRanOut = replay && !options.frames;
+    int status = platform->RunFrames(limit, options.screenshot, [&] {
+        return (stopWithLevel && LevelHasEnded(options)) || (stopWhenRanOut && ReplayRanOut(options));
+    });
     if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
-    status = FinishRun(status, mode);
+    ReplayRun::FinishRecording();
+    status = FinishRun(status, mode, replay ? ProfileUse::Watching : ProfileUse::Playing);
     engine::Runtime::Reset();
+    autoplay::ReplaySession::Reset();
     return status;
 }
 

@@ -49,14 +49,14 @@ std::optional<int> OpenProfile(const engine::CommandLineOptions& options, engine
     return std::nullopt;
 }
 
-int FinishRun(int status, engine::BackendMode mode) {
+int FinishRun(int status, engine::BackendMode mode, ProfileUse use) {
     engine::AppEvents::RaiseQuit();
     std::string levelProblem;
     if (auto* flow = hexpop::PlainLevelFlow::Instance) levelProblem = flow->Error();
 
     engine::PrefsStore& store = engine::Prefs::Store();
     store.RetryPending(engine::SqlitePrefsStore::kOpenWaitMs);
-    const bool saved = store.Persistent() && store.AllSaved();
+    const bool saved = use == ProfileUse::Watching || (store.Persistent() && store.AllSaved());
     if (mode == engine::BackendMode::Window || status != 0) return status;
     if (!levelProblem.empty()) {
         std::cerr << "hexpop: the level could not be played: " << levelProblem << "\n";

@@ -15,9 +15,13 @@ inline constexpr int kProfileExitCode = 3;
 // exit status: the run must stop without touching the profile.
 std::optional<int> OpenProfile(const engine::CommandLineOptions& options, engine::BackendMode mode);
 
+// Whether the run plays on the player's profile or only watches a replay on a profile
+// in memory that is never saved.
+enum class ProfileUse { Playing, Watching };
+
 // Ends the run: tells the scenes the application quits (an unfinished level costs a life),
 // saves what is still waiting, and turns `status` into kProfileExitCode when a run
-// without a window could not play its level or save the progress.
-int FinishRun(int status, engine::BackendMode mode);
+// without a window could not play its level or (when playing) save the progress.
+int FinishRun(int status, engine::BackendMode mode, ProfileUse use = ProfileUse::Playing);
 
 }  // namespace app

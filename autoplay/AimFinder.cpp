@@ -2,40 +2,14 @@
 
 #include <cmath>
 
+#include "autoplay/AimTouch.h"
 #include "board/GameController.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
 
 namespace autoplay {
-namespace {
 
-constexpr float kAimReach = 4.0f;  // world units between the launcher and the finger
-
-}  // namespace
-
-engine::Vector2 AimFinder::TouchFor(engine::Vector2 direction) const {
-    const engine::Camera* cam = gun_.cam ? gun_.cam : engine::Camera::main();
-    float pixelsPerUnit = 50.0f;
-    if (cam && cam->orthographicSize() > 0) {
-        pixelsPerUnit = static_cast<float>(cam->pixelHeight()) / (2.0f * cam->orthographicSize());
-    }
-    const float top = static_cast<float>(engine::Screen::height()) - hexpop::GunController::kTopDeadZone - 2.0f;
-    const float right = static_cast<float>(engine::Screen::width()) - 1.0f;
-    float reach = kAimReach * pixelsPerUnit;
-    engine::Vector2 touch = gun_.gunUIPos + direction * reach;
-    // On the screen, below the strip that never aims, out of the swap circle.
-    for (int i = 0; i < 8 && (touch.y >= top || touch.x < 1 || touch.x > right); ++i) {
-        reach *= 0.8f;
-        touch = gun_.gunUIPos + direction * reach;
-    }
-    for (int i = 0; i < 8 && gun_.IsSwithchArea(touch); ++i) {
-        reach *= 1.25f;
-        touch = gun_.gunUIPos + direction * reach;
-    }
-    return touch;
-}
+engine::Vector2 AimFinder::TouchFor(engine::Vector2 direction) const { return AimTouch(gun_).For(direction); }
 
 AimFinder::Aim AimFinder::AtAngle(float angle) const {
     Aim aim;

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "autoplay/AimFinder.h"
+#include "autoplay/AimTouch.h"
 #include "autoplay/ShotPredictor.h"
 #include "board/GameController.h"
-#include "board/ObjectInstanceManager.h"
 #include "bubble/Bubble.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -47,24 +47,15 @@ bool Bot::LevelOver() { return hexpop::PlainLevelFlow::Instance && hexpop::Plain
 void Bot::Start() { FindScene(); }
 
 bool Bot::FindScene() {
-    if (board_ && gun_ && bullet_ && preload_) return true;
-    auto* registry = hexpop::ObjectInstanceManager::instance;
-    if (!registry) return false;
-    board_ = registry->gameController;
-    gun_ = registry->gunController;
-    bullet_ = registry->bullet ? registry->bullet : (gun_ ? gun_->bullet : nullptr);
-    preload_ = gun_ ? gun_->bulletPreload : nullptr;
-    return board_ && gun_ && bullet_ && preload_;
+    if (!parts_.Find()) return false;
+    board_ = parts_.board;
+    gun_ = parts_.gun;
+    bullet_ = parts_.bullet;
+    preload_ = parts_.preload;
+    return true;
 }
 
-bool Bot::Ready() const {
-    using hexpop::BulletState;
-    return hexpop::GameState::state == hexpop::State::Ingame &&
-           hexpop::GameState::stateIngame == hexpop::StateIngame::Free && !hexpop::GameManager::HELP_GAME &&
-           bullet_->state == BulletState::Stop && preload_->state == BulletState::Stop && !preload_->isMoving &&
-           !gun_->switchingBubble && !gun_->isSwitchingBooster && finger_.Finished() && !finger_.IsPressed() &&
-           engine::Time::time() - gun_->lastShootTime >= hexpop::GunController::kShotGate + 0.05;
-}
+bool Bot::Ready() const { return parts_.AwaitsInput() && finger_.Finished() && !finger_.IsPressed(); }
 
 void Bot::Update() {
     finger_.Tick();
@@ -76,8 +67,7 @@ void Bot::Update() {
             if (!plan) return;
             if (plan->swap) {
                 // Press and release below the launcher: the two waiting bubbles change places.
-                engine::Vector2 below{gun_->gunUIPos.x, std::max(1.0f, gun_->gunUIPos.y * 0.5f)};
-                finger_.Press(below).Wait(1).Release();
+                finger_.Press(AimTouch(*gun_).ForSwap()).Wait(1).Release();
                 swappedThisTurn_ = true;
                 phase_ = Phase::Swapping;
                 waitFrames_ = 0;

@@ -4,6 +4,7 @@
 
 #include "autoplay/AimScorer.h"
 #include "autoplay/BoardSnapshot.h"
+#include "autoplay/LauncherParts.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/input/ScriptedInput.h"
@@ -61,6 +62,7 @@ private:
                  float jitter);
     AimScorer::Context Context() const;
 
+    LauncherParts parts_;
     hexpop::GameController* board_ = nullptr;
     hexpop::GunController* gun_ = nullptr;
     hexpop::Bullet* bullet_ = nullptr;

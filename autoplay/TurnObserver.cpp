@@ -1,9 +1,7 @@
 #include "autoplay/TurnObserver.h"
 
-#include <algorithm>
-
-#include "autoplay/ShotPredictor.h"
 #include "board/GameController.h"
+#include "board/Item.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/Bubble.h"
 #include "engine/core/Random.h"
@@ -11,6 +9,7 @@
 #include "foundation/GameState.h"
 #include "foundation/PlayerData.h"
 #include "shooter/Bullet.h"
+#include "ui/UITopController.h"
 
 namespace autoplay {
 
@@ -28,16 +27,6 @@ bool TurnObserver::FindScene() {
     return board_ && bullet_;
 }
 
-BoardSnapshot TurnObserver::Snapshot() const {
-    BoardSnapshot snap(board_->row, board_->col);
-    for (int r = 0; r < board_->row; ++r) {
-        for (int c = 0; c < board_->col; ++c) {
-            if (const hexpop::Bubble* b = board_->At(r, c)) snap.Set(r, c, b->type, b->bData.color);
-        }
-    }
-    return snap;
-}
-
 void TurnObserver::Update() {
     if (finalWritten_) return;
     if (levelError && !levelError().empty()) {
@@ -53,7 +42,7 @@ void TurnObserver::Update() {
         const bool over = hexpop::GameState::state != hexpop::State::Ingame;
         if (quiet && (bullet_->state == hexpop::BulletState::Stop || over)) EndTurn();
     }
-    if (!inTurn_ && levelEnded && levelEnded()) WriteFinal();
+    if (!inTurn_ && ((levelEnded && levelEnded()) || (levelUnfinished && levelUnfinished()))) WriteFinal();
 }
 
 void TurnObserver::BeginTurn() {
@@ -61,7 +50,7 @@ void TurnObserver::BeginTurn() {
     current_ = TurnRecord{};
     current_.turn = ++turns_;
     current_.color = bullet_->bulletData.color;
-    before_ = Snapshot();
+    board_->turnTally.Clear();
     // The flight follows the path computed at release; its end decides the cell.
     const hexpop::TrajectoryResult& path = bullet_->LastTrajectory();
     if (board_->IsHaveNearCell(path.end)) {
@@ -74,25 +63,30 @@ void TurnObserver::BeginTurn() {
 
 void TurnObserver::EndTurn() {
     inTurn_ = false;
-    const BoardSnapshot after = Snapshot();
-    auto emptyNow = [&](int r, int c) { return !after.Inside(r, c) || !after.At(r, c).occupied; };
-    std::vector<hexpop::Vec2> group;
-    if (current_.landed) group = ShotPredictor::Group(before_, {current_.row, current_.col}, current_.color);
-    int removed = 0;
-    int groupRemoved = 0;
-    for (int r = 0; r < before_.rows(); ++r) {
-        for (int c = 0; c < before_.cols(); ++c) {
-            if (!before_.At(r, c).occupied || !emptyNow(r, c)) continue;
-            ++removed;
-            if (std::find(group.begin(), group.end(), hexpop::Vec2{r, c}) != group.end()) ++groupRemoved;
+    const hexpop::TurnTally& tally = board_->turnTally;
+    current_.burst = tally.Total(hexpop::RemovalReason::Burst);
+    current_.dropped = tally.Total(hexpop::RemovalReason::Dropped);
+    current_.cleared = tally.removed();
+    current_.conversions = tally.conversions();
+    current_.movesLeft = hexpop::GameDefine::NUMBER_SHOTS;
+    current_.goalLeft = hexpop::UITopController::Instance ? hexpop::UITopController::Instance->targetRemain : 0;
+    if (TurnReport::WithBoard()) current_.board = BoardCells();
+    TurnReport::WriteTurn(current_);
+}
+
+std::vector<BoardCellRecord> TurnObserver::BoardCells() const {
+    std::vector<BoardCellRecord> cells;
+    for (int r = 0; r < board_->row; ++r) {
+        for (int c = 0; c < board_->col; ++c) {
+            const hexpop::Bubble* b = board_->At(r, c);
+            if (!b || !b->IsMain(r, c)) continue;
+            BoardCellRecord cell{r, c, b->bData.ID, b->type, b->bData.color, {}};
+            if (b->staticItem) cell.items.push_back(b->staticItem->type);
+            if (b->movingItem) cell.items.push_back(b->movingItem->type);
+            cells.push_back(std::move(cell));
         }
     }
-    // A landed shot that is gone again burst with its group; the rest of what left fell.
-    const bool shotGone = current_.landed && emptyNow(current_.row, current_.col);
-    current_.burst = shotGone ? groupRemoved + 1 : 0;
-    current_.dropped = shotGone ? removed - groupRemoved : removed;
-    current_.movesLeft = hexpop::GameDefine::NUMBER_SHOTS;
-    TurnReport::WriteTurn(current_);
+    return cells;
 }
 
 void TurnObserver::WriteFinal() {
@@ -100,6 +94,7 @@ void TurnObserver::WriteFinal() {
     FinalRecord f;
     f.level = level;
     f.won = levelWon && levelWon();
+    f.unfinished = !f.won && levelUnfinished && levelUnfinished() && !(levelEnded && levelEnded());
     f.movesLeft = hexpop::GameDefine::NUMBER_SHOTS;
     f.stars = f.won ? hexpop::PlayerData::StarsForRemainBubbles(f.movesLeft) : 0;
     f.turns = turns_;

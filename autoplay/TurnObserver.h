@@ -1,7 +1,8 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "autoplay/BoardSnapshot.h"
 #include "autoplay/TurnReport.h"
 #include "engine/core/Component.h"
 
@@ -23,6 +24,8 @@ public:
     std::function<bool()> levelWon;
     // Why the level could not be played (empty when it could).
     std::function<std::string()> levelError;
+    // A replay has run out of actions while the level goes on.
+    std::function<bool()> levelUnfinished;
     int level = 0;
 
     void Start() override;
@@ -32,7 +35,7 @@ public:
 
 private:
     bool FindScene();
-    BoardSnapshot Snapshot() const;
+    std::vector<BoardCellRecord> BoardCells() const;
     void BeginTurn();
     void EndTurn();
     void WriteFinal();
@@ -43,7 +46,6 @@ private:
     bool finalWritten_ = false;
     int turns_ = 0;
     TurnRecord current_;
-    BoardSnapshot before_;
 };
 
 }  // namespace autoplay

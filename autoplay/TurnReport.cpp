@@ -11,6 +11,55 @@ namespace {
 
 std::ostream* gOut = nullptr;
 bool gFinalWritten = false;
+bool gWithBoard = false;
+
+const char* ReasonName(hexpop::RemovalReason reason) {
+    switch (reason) {
+        case hexpop::RemovalReason::Burst: return "burst";
+        case hexpop::RemovalReason::Dropped: return "dropped";
+        case hexpop::RemovalReason::Effect: return "effect";
+    }
+    return "effect";
+}
+
+nlohmann::ordered_json KindAndColor(hexpop::BubbleType type, hexpop::BubbleColor color) {
+    return {{"kind", std::string(hexpop::ToString(type))}, {"color", std::string(hexpop::ToString(color))}};
+}
+
+nlohmann::ordered_json ClearedJson(const std::map<hexpop::TurnTally::Key, int>& cleared) {
+    nlohmann::ordered_json j = {{"burst", nlohmann::ordered_json::array()},
+                                {"dropped", nlohmann::ordered_json::array()},
+                                {"effect", nlohmann::ordered_json::array()}};
+    for (const auto& [key, count] : cleared) {
+        nlohmann::ordered_json entry = KindAndColor(key.type, key.color);
+        entry["count"] = count;
+        j[ReasonName(key.reason)].push_back(entry);
+    }
+    return j;
+}
+
+nlohmann::ordered_json ConversionsJson(const std::vector<hexpop::TurnTally::Conversion>& conversions) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::array();
+    for (const auto& c : conversions) {
+        j.push_back({{"row", c.cell.R},
+                     {"col", c.cell.C},
+                     {"from", KindAndColor(c.fromType, c.fromColor)},
+                     {"to", KindAndColor(c.toType, c.toColor)}});
+    }
+    return j;
+}
+
+nlohmann::ordered_json BoardJson(const std::vector<BoardCellRecord>& board) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::array();
+    for (const BoardCellRecord& cell : board) {
+        nlohmann::ordered_json entry = {{"row", cell.row}, {"col", cell.col}, {"id", cell.id}};
+        entry.update(KindAndColor(cell.type, cell.color));
+        entry["items"] = nlohmann::ordered_json::array();
+        for (hexpop::ItemType item : cell.items) entry["items"].push_back(std::string(hexpop::ToString(item)));
+        j.push_back(entry);
+    }
+    return j;
+}
 
 std::optional<nlohmann::json> ParseObject(std::string_view line, std::string_view kind) {
     nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
@@ -31,17 +80,20 @@ bool Get(const nlohmann::json& j, const char* key, T& out) {
 
 }  // namespace
 
-void TurnReport::Enable(std::ostream& out) {
+void TurnReport::Enable(std::ostream& out, bool withBoard) {
     gOut = &out;
     gFinalWritten = false;
+    gWithBoard = withBoard;
 }
 
 void TurnReport::Disable() {
     gOut = nullptr;
     gFinalWritten = false;
+    gWithBoard = false;
 }
 
 bool TurnReport::Enabled() { return gOut != nullptr; }
+bool TurnReport::WithBoard() { return gOut != nullptr && gWithBoard; }
 
 bool TurnReport::FinalWritten() { return gFinalWritten; }
 
@@ -72,6 +124,10 @@ std::string TurnReport::FormatTurn(const TurnRecord& turn) {
     j["burst"] = turn.burst;
     j["dropped"] = turn.dropped;
     j["movesLeft"] = turn.movesLeft;
+    j["goalLeft"] = turn.goalLeft;
+    j["cleared"] = ClearedJson(turn.cleared);
+    j["conversions"] = ConversionsJson(turn.conversions);
+    if (turn.board) j["board"] = BoardJson(*turn.board);
     return j.dump();
 }
 
@@ -79,7 +135,7 @@ std::string TurnReport::FormatFinal(const FinalRecord& final) {
     nlohmann::ordered_json j;
     j["type"] = "final";
     j["level"] = final.level;
-    j["result"] = !final.error.empty() ? "error" : final.won ? "won" : "lost";
+    j["result"] = !final.error.empty() ? "error" : final.won ? "won" : final.unfinished ? "unfinished" : "lost";
     if (!final.error.empty()) j["error"] = final.error;
     j["movesLeft"] = final.movesLeft;
     j["stars"] = final.stars;
@@ -103,6 +159,7 @@ std::optional<TurnRecord> TurnReport::ParseTurn(std::string_view line) {
         !Get(*j, "movesLeft", t.movesLeft)) {
         return std::nullopt;
     }
+    Get(*j, "goalLeft", t.goalLeft);
     if (t.landed) {
         auto cell = j->find("cell");
         if (cell == j->end() || !cell->is_object() || !Get(*cell, "row", t.row) || !Get(*cell, "col", t.col)) {
@@ -119,8 +176,9 @@ std::optional<FinalRecord> TurnReport::ParseFinal(std::string_view line) {
     auto result = j->find("result");
     if (result == j->end() || !result->is_string()) return std::nullopt;
     const std::string text = result->get<std::string>();
-    if (text != "won" && text != "lost" && text != "error") return std::nullopt;
+    if (text != "won" && text != "lost" && text != "error" && text != "unfinished") return std::nullopt;
     f.won = text == "won";
+    f.unfinished = text == "unfinished";
     if (text == "error") {
         auto error = j->find("error");
         f.error = error != j->end() && error->is_string() ? error->get<std::string>() : "unknown";

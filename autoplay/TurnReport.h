@@ -1,13 +1,28 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "board/TurnTally.h"
 #include "foundation/GameEnums.h"
 
 namespace autoplay {
+
+// One occupied cell of the board: a bubble at its own cell (a bubble over several cells
+// is listed once, at its main cell).
+struct BoardCellRecord {
+    int row = 0;
+    int col = 0;
+    int id = 0;  // catalogue ID
+    hexpop::BubbleType type = hexpop::BubbleType::Normal;
+    hexpop::BubbleColor color = hexpop::BubbleColor::None;
+    std::vector<hexpop::ItemType> items;  // the fixed item first, then the one riding it
+    bool operator==(const BoardCellRecord&) const = default;
+};
 
 // One resolved turn as a machine reads it.
 struct TurnRecord {
@@ -19,6 +34,13 @@ struct TurnRecord {
     int burst = 0;                // bubbles the shot's group burst (the shot included)
     int dropped = 0;              // bubbles that fell because nothing held them
     int movesLeft = 0;
+    int goalLeft = 0;             // buddies, rows or bubbles still to go for the level's goal
+    // Every bubble that left the board this turn, by reason, kind and colour (burst and
+    // dropped above are its totals); and every in-place change of kind or colour.
+    std::map<hexpop::TurnTally::Key, int> cleared;
+    std::vector<hexpop::TurnTally::Conversion> conversions;
+    // The board after the turn settled, when the report asks for it.
+    std::optional<std::vector<BoardCellRecord>> board;
 };
 
 // The end of a level.
@@ -29,7 +51,8 @@ struct FinalRecord {
     int stars = 0;
     int turns = 0;
     uint32_t seed = 0;
-    std::string error;  // set when the level could not be played at all
+    bool unfinished = false;  // a replay ran out of actions before the level ended
+    std::string error;        // set when the level could not be played at all
 };
 
 // The `--report json` stream: one JSON object per line on the given stream, a line per
@@ -38,9 +61,11 @@ class TurnReport {
 public:
     TurnReport() = delete;
 
-    static void Enable(std::ostream& out);
+    // withBoard: each turn line also carries the whole board.
+    static void Enable(std::ostream& out, bool withBoard = false);
     static void Disable();
     static bool Enabled();
+    static bool WithBoard();
 
     // Writes and flushes one line each (nothing when disabled). The final line is written
     // once per level; a second call for the same level is ignored.

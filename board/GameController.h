@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/BoardLinks.h"
+#include "board/TurnTally.h"
 #include "board/kinds/BoardContext.h"
 #include "board/kinds/KindIndex.h"
 #include "bubble/MathUtils.h"
@@ -131,6 +132,7 @@ public:
     Vec2 cacheCell;
     std::vector<Bubble*> listNearInsert;
     bool isCheering = false;
+    TurnTally turnTally;  // what left or changed on the board since the turn began
 
     // ---- lifecycle ---------------------------------------------------------------------------
     void Awake() override;
@@ -228,7 +230,7 @@ public:
 
     // ---- removal and dropping -------------------------------------------------------------------
     // The one way out of the grid (no visual effect; the caller has started one).
-    void RemoveBubble(int r, int c, bool isCheckTop);
+    void RemoveBubble(int r, int c, bool isCheckTop, RemovalReason reason = RemovalReason::Effect);
     void DeleteRefBubble(BubbleType type, int r, int c);
     void CheckTop(int r, int c, bool isInsert);
     void CheckAloneBubble(Vec2 cell);

@@ -18,9 +18,10 @@ constexpr float kRowFallGap = 0.06f;
 
 // ---- removal -------------------------------------------------------------------------------------------------
 
-void GameController::RemoveBubble(int r, int c, bool /*isCheckTop*/) {
+void GameController::RemoveBubble(int r, int c, bool /*isCheckTop*/, RemovalReason reason) {
     Bubble* bubble = At(r, c);
     if (!bubble) return;
+    turnTally.Removed(bubble->type, bubble->bData.color, reason);
     bubble->RemoveRotateBorders();
     DeleteRefBubble(bubble->type, r, c);
     CheckRemoveBubble(bubble->type, bubble->bData.color, r, c);
@@ -166,7 +167,7 @@ void GameController::CheckBubbleDrop(BubbleType type, int r, int c, engine::Vect
     bubble->Drop(centerCell, 0.0f, true, dropDelay);
     // A falling buddy is freed on its way down.
     if (KindOf(type).countsForGoal && At(r, c) == bubble) bubble->Effect(false, 0);
-    RemoveBubble(r, c, true);
+    RemoveBubble(r, c, true, RemovalReason::Dropped);
 }
 
 void GameController::DropBubble(Bubble* bubble, bool addForce, bool forceDrop) {
@@ -175,7 +176,7 @@ void GameController::DropBubble(Bubble* bubble, bool addForce, bool forceDrop) {
     const int r = bubble->row;
     const int c = bubble->col;
     bubble->Drop(bubble->Pos(), 0.0f, addForce, 0.0f);
-    if (At(r, c) == bubble) RemoveBubble(r, c, true);
+    if (At(r, c) == bubble) RemoveBubble(r, c, true, RemovalReason::Dropped);
 }
 
 }  // namespace hexpop

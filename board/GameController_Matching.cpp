@@ -154,14 +154,14 @@ engine::Routine GameController::EffectListSimilar(BubbleColor mainColor, std::ve
             member->bData.valueBad -= 1.0f;
             if (member->bData.valueBad <= 0.0f) {
                 preDeactiveBubbles.push_back(member);
-                RemoveBubble(member->row, member->col, false);
+                RemoveBubble(member->row, member->col, false, RemovalReason::Burst);
             } else {
                 ShowGoldLevel(*member);
             }
             continue;
         }
         preDeactiveBubbles.push_back(member);
-        RemoveBubble(member->row, member->col, false);
+        RemoveBubble(member->row, member->col, false, RemovalReason::Burst);
         if (Item::IsGrass(member->staticItem)) {
             CutGrass(*member);
             grassCut = true;

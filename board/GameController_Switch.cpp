@@ -22,6 +22,7 @@ void GameController::SwitchItem(int r, int c, BubbleType newType, BubbleColor ne
         return;
     }
     const BubbleType oldType = bubble->type;
+    const BubbleColor oldColor = bubble->bData.color;
     const Item* oldStatic = bubble->staticItem;
     const BubbleKindRow& oldKind = KindOf(oldType);
 
@@ -37,6 +38,7 @@ void GameController::SwitchItem(int r, int c, BubbleType newType, BubbleColor ne
     }
 
     bubble->SetSpriteData(bubbleManager->GetBubbleData(BubbleKey{newType, newColor}));
+    turnTally.Switched({r, c}, oldType, oldColor, bubble->type, bubble->bData.color);
     if (itemType != ItemType::None) {
         const ItemData item = bubbleManager->GetItemData(static_cast<int>(itemType));
         AttachItem(*bubble, item);

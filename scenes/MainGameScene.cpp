@@ -1,6 +1,9 @@
 #include "scenes/MainGameScene.h"
 
+#include "autoplay/ActionRecorder.h"
 #include "autoplay/Bot.h"
+#include "autoplay/ReplayPlayer.h"
+#include "autoplay/ReplaySession.h"
 #include "autoplay/TurnObserver.h"
 #include "autoplay/TurnReport.h"
 #include "board/GameController.h"
@@ -256,7 +259,9 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
 }
 
 void AddAutoplay(MainGameParts& parts) {
-    if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled()) return;
+    const std::optional<autoplay::Replay> replay = autoplay::ReplaySession::TakePlayback();
+    const bool recording = autoplay::ReplaySession::IsRecording();
+    if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled() && !replay && !recording) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
         auto* observer = autoplayObj->AddComponent<autoplay::TurnObserver>();
@@ -264,9 +269,12 @@ void AddAutoplay(MainGameParts& parts) {
         observer->levelEnded = [flow] { return flow->Ended(); };
         observer->levelWon = [flow] { return flow->Won(); };
         observer->levelError = [flow] { return flow->Error(); };
+        observer->levelUnfinished = [] { return autoplay::ReplaySession::RanOut(); };
         observer->level = hexpop::PlayerData::CurrentLevel();
     }
     if (autoplay::Bot::IsAttached()) autoplayObj->AddComponent<autoplay::Bot>();
+    if (replay) autoplayObj->AddComponent<autoplay::ReplayPlayer>()->actions = replay->actions;
+    if (recording) autoplayObj->AddComponent<autoplay::ActionRecorder>();
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ void GunController::InputHandle() {
 
 void GunController::ShootBullet() {
     if (!bullet) return;
-    bullet->ShootBullet(firstState == FirstTouchState::Down ? -lineDirect : lineDirect);
+    lastShotDirection = firstState == FirstTouchState::Down ? -lineDirect : lineDirect;
+    bullet->ShootBullet(lastShotDirection);
     lastShootTime = engine::Time::time();
 }
 

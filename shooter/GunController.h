@@ -63,6 +63,7 @@ public:
     engine::Vector2 firstPressPos;
     engine::Vector2 pressPos;
     engine::Vector2 lineDirect;
+    engine::Vector2 lastShotDirection;  // on the screen, up is +y: what the last shot was fired along
     std::vector<engine::Vector2> dotPath;
     std::vector<Dot> listDotDisable;
     std::vector<Dot> listDotActive;  // from the launcher outwards

@@ -85,6 +85,18 @@ const std::vector<OptionSpec>& Specs() {
              o.reportJson = v == "json";
              return o.reportJson ? std::string() : "--report supports only 'json', got " + Quoted(v);
          }},
+        {"--report-board", false,
+         [](CommandLineOptions& o, std::string_view) { o.reportBoard = true; return std::string(); }},
+        {"--record", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             o.record = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
+        {"--replay", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             o.replay = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
         {"--scene", true,
          [](CommandLineOptions& o, std::string_view v) {
              o.scene = std::string(v);
@@ -116,6 +128,11 @@ CommandLineResult Failure(std::string error) { return {std::nullopt, std::move(e
 std::string CheckCombination(const CommandLineOptions& o) {
     if (o.headless && o.offscreen) return "--headless and --offscreen cannot be used together";
     if (o.headless && o.screenshot) return "--screenshot needs rendering and cannot be used with --headless";
+    if (o.reportBoard && !o.reportJson) return "--report-board needs --report json";
+    if (o.replay && o.autoplay) return "--replay and --autoplay cannot be used together";
+    if (o.replay && o.scene) return "--replay plays a level and cannot be used with --scene";
+    if (o.record && o.scene) return "--record records a level and cannot be used with --scene";
+    if (o.record && o.replay && o.record == o.replay) return "--record cannot write over the file given to --replay";
     return {};
 }
 }  // namespace
@@ -175,6 +192,9 @@ std::string CommandLine::Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last frame as PNG (not with --headless)\n"
            "  --report json      one JSON line per turn and a final result line on stdout\n"
+           "  --report-board     with --report json: each turn line also carries the whole board\n"
+           "  --record FILE      write the replay of the level played to FILE\n"
+           "  --replay FILE      play the replay in FILE (its level, seed and screen size)\n"
            "  --help             show this help\n";
 }
 

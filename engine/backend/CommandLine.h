@@ -25,6 +25,9 @@ struct CommandLineOptions {
     std::optional<int> frames;  // > 0
     std::optional<std::filesystem::path> screenshot;
     bool reportJson = false;
+    bool reportBoard = false;  // each report line also carries the whole board
+    std::optional<std::filesystem::path> record;  // write the replay of the level played here
+    std::optional<std::filesystem::path> replay;  // play this replay
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
     bool help = false;

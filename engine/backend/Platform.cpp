@@ -103,7 +103,7 @@ bool Platform::RunFrame() {
     auto now = FramePacer::Clock::now();
     double delta = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : Runtime::kHeadlessFrame;
     lastFrame_ = now;
-    Runtime::Frame(delta);
+    Runtime::Frame(fixedStep_ ? Runtime::kHeadlessFrame : delta);
     ++framesRun_;
     // Vsync at no more than the target rate holds the frames already; sleeping on top of it
     // would drift against the display and now and then miss a refresh.

@@ -63,6 +63,10 @@ public:
     // frame, unloads everything. Returns the process exit status (0 ok, 1 failure).
     static int RunScene(const SceneRunSettings& settings);
 
+    // A window frame then advances the clock by exactly the headless step while still held
+    // to real time: a replayed or recorded game runs frame for frame as it does headless.
+    void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+
     static constexpr int kDefaultFrames = 120;
     // The longest sleep of a paused window before it looks again.
     static constexpr int kPausedWaitMs = 250;
@@ -74,6 +78,7 @@ private:
 
     BackendMode mode_;
     std::unique_ptr<RenderBackend> backend_;
+    bool fixedStep_ = false;
     int pumpHook_ = 0;
     int renderHook_ = 0;
     FramePacer pacer_;

@@ -92,6 +92,42 @@ TEST(TurnReportTest, UnplayableLevelEndsWithAnErrorResult) {
     EXPECT_EQ(back->error, f.error);
 }
 
+TEST(TurnReportTest, TurnLineCountsWhatLeftByReasonAndCarriesTheBoardWhenAsked) {
+    using hexpop::BubbleColor;
+    using hexpop::BubbleType;
+    using hexpop::RemovalReason;
+    TurnRecord t;
+    t.landed = true;
+    t.goalLeft = 3;
+    t.cleared[{RemovalReason::Effect, BubbleType::Buddy, BubbleColor::None}] = 1;
+    t.cleared[{RemovalReason::Burst, BubbleType::Normal, BubbleColor::Red}] = 4;
+    t.conversions.push_back({{2, 3}, BubbleType::Ice, BubbleColor::Blue, BubbleType::Normal, BubbleColor::Blue});
+    auto j = nlohmann::json::parse(TurnReport::FormatTurn(t));
+    EXPECT_EQ(j["goalLeft"], 3);
+    EXPECT_EQ(j["cleared"], nlohmann::json::parse(R"({"burst": [{"kind": "Normal", "color": "Red", "count": 4}],
+        "dropped": [], "effect": [{"kind": "Buddy", "color": "None", "count": 1}]})"));
+    EXPECT_EQ(j["conversions"], nlohmann::json::parse(R"([{"row": 2, "col": 3,
+        "from": {"kind": "Ice", "color": "Blue"}, "to": {"kind": "Normal", "color": "Blue"}}])"));
+    EXPECT_FALSE(j.contains("board"));
+
+    t.board = {{0, 4, 7, BubbleType::Normal, BubbleColor::Green, {hexpop::ItemType::Ice}}};
+    j = nlohmann::json::parse(TurnReport::FormatTurn(t));
+    EXPECT_EQ(j["board"], nlohmann::json::parse(R"([{"row": 0, "col": 4, "id": 7, "kind": "Normal",
+        "color": "Green", "items": ["Ice"]}])"));
+}
+
+TEST(TurnReportTest, AReplayThatRanOutEndsUnfinished) {
+    FinalRecord f;
+    f.unfinished = true;
+    f.movesLeft = 6;
+    auto j = nlohmann::json::parse(TurnReport::FormatFinal(f));
+    EXPECT_EQ(j["result"], "unfinished");
+    auto back = TurnReport::ParseFinal(j.dump());
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->unfinished);
+    EXPECT_FALSE(back->won);
+}
+
 TEST(TurnReportTest, ParsingRejectsOtherLines) {
     EXPECT_FALSE(TurnReport::ParseTurn("not json"));
     EXPECT_FALSE(TurnReport::ParseTurn(R"({"type":"final"})"));

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "autoplay/ReplayFormat.h"
 #include "autoplay/TurnReport.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameDefine.h"
@@ -178,5 +180,75 @@ TEST_P(MainGameWindowTest, AShotDraggedWithTheMouseLandsAndTakesOneMove) {
 
 INSTANTIATE_TEST_SUITE_P(Renderers, MainGameWindowTest, ::testing::Values("software", "gpu"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Plays a replay in a window on a virtual display, with the report, a screenshot of the last frame.
+test::ProcessResult PlayInWindow(const std::string& xvfb, const std::filesystem::path& replay,
+                                 const std::filesystem::path& screenshot) {
+    return test::RunExecutable(xvfb,
+                               {"-a", "-s", "-screen 0 1024x1600x24", std::string(HEXPOP_BIN_DIR) + "/hexpop",
+                                "--replay", replay.string(), "--window", kWindowSize, "--report", "json",
+                                "--screenshot", screenshot.string()},
+                               {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"});
+}
+
+// A hand-written replay played in the window: the scripted finger aims through the real
+// input path, the shot shows where the report says, and the run stops when the replay
+// runs out, with the same report as the same replay played headless.
+TEST(MainGameWindowReplay, AReplayPlaysVisiblyInTheWindow) {
+    std::string xvfb = test::FindOnPath("xvfb-run");
+    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const auto replay = dir / "replay.json";
+    std::ofstream(replay) << R"({"version": 1, "level": 1, "seed": 7, "actions": [{"type": "shot", "aim": 95}]})";
+
+    auto headless = test::RunProgram("hexpop", {"--headless", "--replay", replay.string(), "--report", "json"});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    auto after = dir / "after.png";
+    auto run = PlayInWindow(xvfb, replay, after);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, headless.out);
+    EXPECT_NE(run.out.find("\"result\":\"unfinished\""), std::string::npos) << run.out;
+
+    std::optional<autoplay::TurnRecord> turn;
+    std::stringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (auto t = autoplay::TurnReport::ParseTurn(line)) turn = t;
+    }
+    ASSERT_TRUE(turn && turn->landed) << run.out;
+    ASSERT_EQ(turn->burst, 0) << "the shot burst; the seed no longer gives the expected bubble";
+    LevelPicture is(after);
+    ASSERT_TRUE(is.ok()) << run.err;
+    const Vector2 cell = is.Cell(turn->row, turn->col, hexpop::GameDefine::SCREEN_TOP_BASE);
+    auto colour = [&](uint32_t c) { return HasColour(c, turn->color); };
+    EXPECT_GT(is.Share(cell, is.bubbleRadius() * 0.5f, colour), 0.6f) << "cell " << turn->row << "," << turn->col;
+}
+
+// A recorded game in the window keeps its frames: every action is taken at the frame it
+// was recorded at, and the report is the headless one, line for line.
+TEST(MainGameWindowReplay, ARecordedGamePlaysBackInTheWindowFrameForFrame) {
+    std::string xvfb = test::FindOnPath("xvfb-run");
+    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const auto recorded = dir / "recorded.json";
+    auto bot = test::RunProgram("hexpop", {"--headless", "--level", "4", "--autoplay", "--seed", "9", "--record",
+                                           recorded.string(), "--data-dir", (dir / "store").string()});
+    ASSERT_EQ(bot.exitCode, 0) << bot.err;
+    std::ifstream in(recorded);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = autoplay::ReplayFormat::Parse(text.str());
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    ASSERT_GT(parsed.replay->actions.size(), 3u);
+    parsed.replay->actions.resize(3);  // the replay runs out, so the window closes by itself
+    const auto replay = dir / "replay.json";
+    std::ofstream(replay) << autoplay::ReplayFormat::Format(*parsed.replay);
+
+    auto headless = test::RunProgram("hexpop", {"--headless", "--replay", replay.string(), "--report", "json"});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    auto run = PlayInWindow(xvfb, replay, dir / "after.png");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, headless.out);
+    EXPECT_EQ(run.err.find("not taken"), std::string::npos) << run.err;
+}
 
 }  // namespace

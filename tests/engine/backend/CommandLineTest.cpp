@@ -53,6 +53,12 @@ TEST(CommandLine, ValidLines) {
          }},
         // A folder whose name looks like an option can still be given with '='.
         {{"--data-dir=--odd"}, [](const CommandLineOptions& o) { EXPECT_EQ(o.dataDir, std::filesystem::path("--odd")); }},
+        {{"--headless", "--replay", "r.json", "--record", "again.json", "--report", "json", "--report-board"},
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.replay, std::filesystem::path("r.json"));
+             EXPECT_EQ(o.record, std::filesystem::path("again.json"));
+             EXPECT_TRUE(o.reportBoard);
+         }},
         {{"--help"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.help); }},
         {{"-h"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.help); }},
     };
@@ -108,6 +114,10 @@ TEST(CommandLine, InvalidLinesSayWhatIsWrong) {
         {{"--level", "3", "--level", "4"}, "--level is given more than once"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
         {{"--screenshot", "a.png", "--headless"}, "--screenshot needs rendering and cannot be used with --headless"},
+        {{"--report-board"}, "--report-board needs --report json"},
+        {{"--replay", "r.json", "--autoplay"}, "--replay and --autoplay cannot be used together"},
+        {{"--replay", "r.json", "--scene", "Home"}, "--replay plays a level and cannot be used with --scene"},
+        {{"--replay", "r.json", "--record", "r.json"}, "--record cannot write over the file given to --replay"},
     };
     for (const InvalidCase& c : cases) {
         std::string line;
