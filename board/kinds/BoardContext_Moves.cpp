@@ -61,6 +61,7 @@ bool BoardContext::PutInCell(Bubble& bubble, Vec2 cell) {
 }
 
 void BoardContext::DropLifted(Bubble& bubble) {
+    board_.turnTally.Removed(bubble.type, bubble.bData.color, RemovalReason::Dropped);
     board_.kinds.Forget(bubble);
     KindOf(bubble.type).leaving(*this, bubble, bubble.row, bubble.col);
     board_.ForgetHang7Leaf(bubble);

@@ -3,6 +3,12 @@
 // the real launcher.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/ReplaySession.h"
+#include "autoplay/TurnReport.h"
 #include "board/Item.h"
 #include "bubble/Bubble.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -76,6 +82,37 @@ TEST(MainGameItems, AShotThroughTheLauncherEndsWithTheMouseRingTurnedClockwise) 
     EXPECT_EQ(colour(3, 4), 'W') << text;
     EXPECT_EQ(colour(2, 4), 'U') << text;
     EXPECT_EQ(board->At(2, 5)->type, hexpop::BubbleType::RotMouse);
+}
+
+// A replayed straight shot: the mouse at the end of an odd row turns the bubble up-right
+// of it off the board, and the turn's report counts it among the dropped.
+TEST(MainGameItems, AReplayedShotReportsTheBubbleAMouseTurnedOffTheBoardAsDropped) {
+    scenetest::MainGameScene scene;
+    std::ostringstream report;
+    autoplay::Replay replay;
+    autoplay::ReplayAction straightUp;
+    straightUp.aim = 90;
+    replay.actions = {straightUp};
+    autoplay::ReplaySession::StartPlayback(replay);
+    autoplay::TurnReport::Enable(report);
+    scene.Load("mouse_at_the_top_right");
+    scenetest::MainGameScene::RunUntil([] { return autoplay::ReplaySession::RanOut(); }, 3000);
+    scenetest::MainGameScene::RunUntil([] { return autoplay::TurnReport::FinalWritten(); }, 10);
+    autoplay::TurnReport::Disable();
+    autoplay::ReplaySession::Reset();
+
+    std::istringstream lines(report.str());
+    std::string first;
+    ASSERT_TRUE(std::getline(lines, first)) << report.str();
+    const nlohmann::json turn = nlohmann::json::parse(first);
+    ASSERT_EQ(turn.value("type", ""), "turn") << first;
+    EXPECT_EQ(turn["dropped"], 1) << first;
+    ASSERT_EQ(turn["cleared"]["dropped"].size(), 1u) << first;
+    EXPECT_EQ(turn["cleared"]["dropped"][0]["color"], "Green") << first;
+    hexpop::GameController* board = scene.Board();
+    EXPECT_EQ(board->At(0, 10)->bData.color, hexpop::BubbleColor::Green) << "up-left moved up-right";
+    EXPECT_EQ(board->At(1, 8)->bData.color, hexpop::BubbleColor::Red) << "down-left moved left";
+    EXPECT_EQ(board->At(2, 9)->bData.color, hexpop::BubbleColor::Blue) << "down-right moved down-left";
 }
 
 }  // namespace
