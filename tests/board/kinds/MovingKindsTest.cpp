@@ -108,3 +108,20 @@ TEST(ItemLists, ACrabWhoseBubbleBurstsJumpsOffAndLeavesItsList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MouseTurn, CarriesTheFlyingTargetsCellRoundWithItsRing) {
+    boardtest::BoardScene scene;
+    scene.Build("board_mouse_beside_the_target");
+    // The target stands in the empty cell down-right of the mouse at (2, 5).
+    scene.board->currentGrid = {3, 5};
+    scene.Shoot({1, 9}, BubbleColor::Pink);
+    ASSERT_GT(scene.RunUntilFree(), 0);
+    engine::Runtime::RunFrames(60);
+    EXPECT_EQ(scene.board->currentGrid.R, 3);
+    EXPECT_EQ(scene.board->currentGrid.C, 4) << "down-right turns to down-left";
+    EXPECT_EQ(scene.At(2, 4)->bData.color, BubbleColor::Purple) << "the ring turned with it";
+}
+
+}  // namespace
