@@ -19,6 +19,8 @@ namespace hexpop {
 engine::Transform& Item::Body() { return item ? *item : transform(); }
 
 void Item::SetSpriteData(const ItemData& data) {
+    if (idle_) StopCoroutine(idle_);
+    idle_ = 0;
     iData = data;
     type = data.type;
     if (animObject && PoolObj::instance) {
@@ -65,7 +67,48 @@ void Item::Reset() {
 }
 
 void Item::PlayClip(std::string_view clip, bool loop) {
+    if (idle_) StopCoroutine(idle_);
+    idle_ = 0;
     if (skeletonAnim && skeletonAnim->FindAnimation(clip)) skeletonAnim->SetAnimation(0, clip, loop);
+}
+
+int Item::IdleDraw(int from, int to) {
+    idleSeed_ = idleSeed_ * 1664525u + 1013904223u;
+    return from + static_cast<int>((idleSeed_ >> 8) % static_cast<std::uint32_t>(to - from + 1));
+}
+
+void Item::PlayIdle(bool waitFirst) {
+    PlayClip("idle", true);
+    if (!skeletonAnim || !gameObject().activeInHierarchy()) return;
+    if (type == ItemType::Frog || type == ItemType::Bat || type == ItemType::CrabType_1 ||
+        type == ItemType::CrabType_2 || type == ItemType::CrabType_3) {
+        idle_ = StartCoroutine(IdleCycle(waitFirst));
+    }
+}
+
+engine::Routine Item::IdleCycle(bool waitFirst) {
+    engine::SkeletonAnimation* skeleton = skeletonAnim;
+    auto play = [skeleton](const char* clip, bool loop) {
+        skeleton->SetAnimation(0, clip, loop);
+        return skeleton->Duration(clip);
+    };
+    if (waitFirst) co_await engine::WaitSeconds(0.5f + 0.1f * static_cast<float>(IdleDraw(0, 5)));
+    while (true) {
+        if (type == ItemType::Frog) {
+            co_await engine::WaitSeconds(play("idle", true) * 3.0f);
+            co_await engine::WaitSeconds(play(IdleDraw(0, 1) == 0 ? "idle_croak" : "idle_look", false));
+        } else if (type == ItemType::Bat) {
+            co_await engine::WaitSeconds(play("idle", true) * static_cast<float>(IdleDraw(2, 4)));
+            if (IdleDraw(0, 2) == 0) {
+                co_await engine::WaitSeconds(play("idle_stretch", false));
+            } else {
+                co_await engine::WaitSeconds(play("idle_hang", true) * static_cast<float>(IdleDraw(1, 3)));
+            }
+        } else {
+            co_await engine::WaitSeconds(play("idle", true) * static_cast<float>(IdleDraw(3, 7)));
+            co_await engine::WaitSeconds(play("idle_claws", false));
+        }
+    }
 }
 
 float Item::ClipDuration(std::string_view clip) const { return skeletonAnim ? skeletonAnim->Duration(clip) : 0.0f; }
@@ -99,6 +142,8 @@ void Item::ReleaseToPool(PoolObj& pool) {
     skeletonAnim = nullptr;
     running = false;
     crabMove = CrabMoveType::None;
+    if (idle_) StopCoroutine(idle_);
+    idle_ = 0;
     engine::TweenManager::Kill(&transform());
     engine::TweenManager::Kill(&Body());
     Reset();

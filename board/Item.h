@@ -4,7 +4,10 @@
 #include "foundation/ItemData.h"
 #include "presentation/PooledItem.h"
 
+#include <cstdint>
 #include <string_view>
+
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Object;
@@ -51,8 +54,11 @@ public:
     void ChangeRotation();
     void Reset();
     // Plays a clip of the animated object (nothing without one); the clip's length in
-    // seconds, 0 when there is no such clip.
+    // seconds, 0 when there is no such clip. It ends the idle cycle.
     void PlayClip(std::string_view clip, bool loop);
+    // The creature idles: its first idle clip for a while, now and then another one
+    // (frog, crab and bat each their own way; other items just loop "idle").
+    void PlayIdle(bool waitFirst);
     float ClipDuration(std::string_view clip) const;
 
     // ---- what the board asks of an item (each is false for a missing item) ----------------
@@ -75,6 +81,13 @@ public:
 
 private:
     engine::Transform& Body();
+    engine::Routine IdleCycle(bool waitFirst);
+    // An integer from `from` to `to`, both included, drawn from the item's own sequence:
+    // how a creature idles must not move the game's random numbers.
+    int IdleDraw(int from, int to);
+
+    engine::RoutineHandle idle_ = 0;
+    std::uint32_t idleSeed_ = 0x9E3779B9u;
 };
 
 }  // namespace hexpop

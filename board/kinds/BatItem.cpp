@@ -51,7 +51,7 @@ void FlyTo(BoardContext& board, Bubble& bubble, Vec2 cell, int index) {
     engine::Tweens::LocalMove(body, engine::Vector3(to, 0.0f), seconds)->OnComplete([flier, to] {
         flier->SetLocalPos(to);
         flier->onBatFlying = false;
-        if (flier->movingItem) flier->movingItem->PlayClip("idle", true);
+        if (flier->movingItem) flier->movingItem->PlayIdle(false);
         flier->RemoveRotateBorders();
     });
 }

@@ -128,7 +128,7 @@ void Walk(Item& crab, bool spinning) {
     Item* walker = &crab;
     const float start = spinning ? kWebTime + kTurnTime : kTurnTime;
     engine::Tweens::LocalMove(crab.transform(), {0, 0, 0}, kWalkTime)->SetDelay(start)->OnComplete([walker] {
-        walker->PlayClip("idle", true);
+        walker->PlayIdle(false);
     });
     engine::Tweens::DelayedCall(crab.transform().gameObject(), start, [walker] {
         walker->ChangeRotation();
@@ -169,7 +169,7 @@ Bubble* FindNewGridForCrab(BoardContext& board, Bubble& bubble, Item& crab) {
 void CrabAttached(Bubble& bubble, Item& crab) {
     if (crab.crabMove == CrabMoveType::None) crab.crabMove = bubble.col < 5 ? CrabMoveType::Right : CrabMoveType::Left;
     ShowShell(crab);
-    crab.PlayClip("idle", true);
+    crab.PlayIdle(true);
 }
 
 void UpdateCrabBubbles(BoardContext& board) {

@@ -44,7 +44,7 @@ float Jump(Item& frog, Bubble& landing) {
     Item* jumper = &frog;
     engine::Tweens::Jump(body, home, 1.0f, 1, seconds)->SetDelay(kJumpStart)->OnComplete([jumper] {
         jumper->transform().SetLocalPosition({0, 0, 0});
-        jumper->PlayClip("idle", true);
+        jumper->PlayIdle(false);
     });
     return seconds;
 }

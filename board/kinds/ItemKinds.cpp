@@ -51,6 +51,8 @@ void ItemLeavesBoard(Bubble& bubble, Item& item, engine::Vector3 to, float secon
     tween->OnComplete(back);
 }
 
+void CreatureAttached(Bubble&, Item& item) { item.PlayIdle(true); }
+
 // ---- switches -----------------------------------------------------------------------------------
 
 void SwitchAttached(Bubble& bubble, Item& item) {

@@ -51,6 +51,7 @@ void InitListGrassBubble(BoardContext&);
 // hopping `jumpPower` high when above 0, then goes back to the pool.
 void ItemLeavesBoard(Bubble& bubble, Item& item, engine::Vector3 to, float seconds, float jumpPower);
 void SwitchAttached(Bubble&, Item&);
+void CreatureAttached(Bubble&, Item&);
 void CrabAttached(Bubble&, Item&);
 void FrogLeaves(Bubble&, Item&);
 void CrabLeaves(Bubble&, Item&);
@@ -58,9 +59,10 @@ void BatLeaves(Bubble&, Item&);
 void GrassLeaves(Bubble&, Item&);
 
 inline constexpr ItemKindRow kNone{.type = ItemType::None, .name = "None"};
-inline constexpr ItemKindRow kBat{.type = ItemType::Bat, .name = "Bat", .moving = true, .leaves = BatLeaves};
+inline constexpr ItemKindRow kBat{.type = ItemType::Bat, .name = "Bat", .moving = true,
+                                  .attached = CreatureAttached, .leaves = BatLeaves};
 inline constexpr ItemKindRow kFrog{.type = ItemType::Frog, .name = "Frog", .list = KindList::Frog, .moving = true,
-                                   .leaves = FrogLeaves};
+                                   .attached = CreatureAttached, .leaves = FrogLeaves};
 inline constexpr ItemKindRow kSwitchOff{.type = ItemType::SwitchOff, .name = "SwitchOff", .list = KindList::Switch,
                                         .attached = SwitchAttached};
 inline constexpr ItemKindRow kSwitchOn{.type = ItemType::SwitchOn, .name = "SwitchOn", .list = KindList::Switch,

@@ -3,7 +3,9 @@
 // the real launcher.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +59,20 @@ TEST(MainGameItems, EachCreatureIsDrawnByASkeletonWithTheClipsItsRulesPlay) {
     ExpectClips(SkeletonOf(board->At(2, 5)->animObject), {"idle", "active"}, "mouse");
     ExpectClips(SkeletonOf(board->At(5, 8)->animObject), {"Bloom", "Flower", "Bud"}, "flower");
     EXPECT_EQ(SkeletonOf(board->At(5, 8)->animObject)->skin(), "red") << "a flower shows its own colour";
+}
+
+TEST(MainGameItems, AFrogIdlesInItsFirstClipAndNowAndThenCroaksOrLooksRound) {
+    scenetest::MainGameScene scene;
+    scene.Load("mouse_and_items");
+    hexpop::Item* frog = scene.Board()->At(1, 7)->movingItem;
+    ASSERT_TRUE(frog && frog->skeletonAnim);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (auto entry = frog->skeletonAnim->state().GetCurrent(0)) seen.insert(entry->animationName());
+        engine::Runtime::RunFrames(1);
+    }
+    EXPECT_TRUE(seen.contains("idle"));
+    EXPECT_TRUE(seen.contains("idle_croak") || seen.contains("idle_look")) << seen.size();
 }
 
 TEST(MainGameItems, AShotThroughTheLauncherEndsWithTheMouseRingTurnedClockwise) {
