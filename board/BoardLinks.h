@@ -47,6 +47,7 @@ struct BoardLinks {
     // ---- top bar, popups, characters --------------------------------------------------
     std::function<void(int)> updateTargetCount;                          // remaining cells (ClearAllBubbles)
     std::function<void(engine::Object*, engine::Vector3)> collectTarget;  // a freed buddy flies to the goal
+    std::function<void(engine::Object*, engine::Vector3)> collectBellCat;  // ... a bell cat, its own way
     std::function<void(bool)> gameOver;                                  // the level is lost (forced or not)
     std::function<void()> playLoseAnimations;                            // main and helper characters
     std::function<void()> showLosePopup;

@@ -110,6 +110,8 @@ public:
     bool onEffectSimilar = false;
     int onHandleStarBubble = 0;
     bool onUpdateArrowBubble = false;
+    int arrowsShooting = 0;    // arrows whose shot is still on its way; onUpdateArrowBubble holds while above 0
+    int missilesInFlight = 0;  // rocket-buddy missiles not yet arrived; the turn end waits for them
     bool onUpdateRotMouse = false;
     bool onCollectRocketBuddy = false;
     bool onHandlePoisonBubble = false;
@@ -266,6 +268,15 @@ public:
     void CheckForPlayExclamationEffect();
     void CollectBuddy(Bubble* bubble);
     void CollectIceBuddy(Bubble* bubble);
+
+    // ---- active specials that go off as they burst ---------------------------------------------
+    void StarBubbleHandle(Bubble* bubble);
+    void ActiveArrowBubble(Bubble* bubble);
+    void CollectRocketBuddy(Bubble* bubble);
+    void CollectBellCat(Bubble* bubble);
+    void AddTwoRandomBubbles();
+    // A special reached by a rocket or an arrow: Flash and Artist only burst.
+    void ActiveSpecialBubble(BubbleType bubbleType, int r, int c);
 
     // Each named step of the turn resolution as it runs, for anyone who follows a turn
     // (the bot's report, tests).

@@ -117,6 +117,7 @@ void GameController::Insert(int r, int c, const MapBubbleData& mbData, bool /*is
     if (bubble->transform().parent() != &root) bubble->transform().SetParent(&root, false);
     grid[Index(r)][Index(c)] = bubble;
     gridPath[Index(r)][Index(c)] = false;
+    bubble->cellID = mbData.bID;
 
     BoardContext board = Context();
     KindOf(bubble->bData.type).placed(board, *bubble, r, c);

@@ -49,6 +49,11 @@ std::span<const GameController::TurnEndStep> GameController::TurnEndSteps() {
                         t.withMice = !g.kinds.Of(KindList::RotMouse).empty();
                         return 0.0f;
                     }},
+        // The last burst wave may set a star off in the frame the bursts settle: look again
+        // once that frame's delayed calls have run.
+        TurnEndStep{.name = "StarBeesHome",
+                    .busy = [](const G& g) { return g.onHandleStarBubble > 0; },
+                    .atEndOfFrame = true},
         TurnEndStep{.name = "CheckAloneBubble",
                     .applies = [](const G&, const T& t) { return !t.withMice; },
                     .run = [](G& g, T& t) {
@@ -96,6 +101,9 @@ std::span<const GameController::TurnEndStep> GameController::TurnEndSteps() {
                         g.onCollectRocketBuddy = false;
                         return 1.0f;
                     }},
+        // A rocket buddy's missile fires its group when it lands: the turn waits for it.
+        TurnEndStep{.name = "RocketBuddyMissilesLanded",
+                    .busy = [](const G& g) { return g.missilesInFlight > 0 || g.onEffectSimilar; }},
         TurnEndStep{.name = "TurnBasedKindsSettled",
                     .busy = [](const G& g) {
                         return g.onHandlePoisonBubble || g.onUpdateSplitBubble || g.onUpdateFrogBubble ||

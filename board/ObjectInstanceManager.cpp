@@ -12,6 +12,8 @@ void ObjectInstanceManager::Awake() {
     instance = this;
     engine::Time::SetTargetFrameRate(60);
     GameState::SetState(State::Waiting);
+    // A level left in the middle of a turn must not hand its wait on to the next one.
+    GameState::SetState(StateIngame::Free);
     SendLevelStartEvents(PlayerData::CurrentLevel());
 }
 

@@ -283,7 +283,7 @@ void Bubble::Reset(bool resetScale) {
     onBatFlying = false;
     idHandle = 0;
     useFixDirect = false;
-    visited = visitedRocket = visitedArrow = false;
+    visited = visitedRocket = visitedArrow = collected = false;
     euler = {};
     if (thisT) {
         thisT->SetLocalRotation(0.0f);

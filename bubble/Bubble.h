@@ -59,10 +59,12 @@ public:
     bool visited = false;
     bool visitedRocket = false;
     bool visitedArrow = false;
+    bool collected = false;  // a buddy already on its way to the goal
     bool isScaling = false;
     bool inFlashList = false;
     bool onBatFlying = false;
     int idHandle = 0;  // wave number given by chained area effects
+    int cellID = 0;    // the ID its cell named; differs from bData.ID for level-only IDs
     BubbleColor preSwitchColor = BubbleColor::None;
     std::vector<engine::Object*> borderRotate;
     BubbleColor lastChangeBubbleColor = BubbleColor::None;

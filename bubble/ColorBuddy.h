@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "foundation/GameEnums.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ class SpriteRenderer;
 namespace hexpop {
 
 // The picture of a buddy (Buddy and RocketBuddy bubbles): a skin chosen by the bubble's
-// colour. A freed buddy's picture leaves its bubble and flies to the goal in the top bar.
+// colour, which idles (breathes, now and then wiggles or hops) while the buddy waits. A
+// freed buddy's picture leaves its bubble and flies to the goal in the top bar.
 class ColorBuddy : public engine::Cloneable<ColorBuddy> {
 public:
     enum class BuddyState { None, Idle, Collect };
@@ -37,7 +39,11 @@ public:
     static constexpr int kSortingOrder = -10;
 
 private:
+    engine::Routine Idle();
+    void StopIdle();
     BuddyState state_ = BuddyState::None;
+    BubbleType kind_ = BubbleType::Buddy;
+    engine::RoutineHandle idle_ = 0;
 };
 
 }  // namespace hexpop

@@ -10,7 +10,7 @@ namespace hexpop {
     X(mapY) X(setSpaceMove) X(addSpaceMove) X(startFirstMove) X(moveMap)                                   \
     X(loadFirstShot) X(pushAroundCell) X(resetLoadedShotType) X(isLoadedShotNormal) X(prepareNextShot)    \
     X(resetGunForEndGame) X(refillBoosterBar)                                                              \
-    X(updateTargetCount) X(collectTarget) X(gameOver) X(playLoseAnimations) X(showLosePopup)              \
+    X(updateTargetCount) X(collectTarget) X(collectBellCat) X(gameOver) X(playLoseAnimations) X(showLosePopup)              \
     X(playSound) X(stopMusic) X(startLevelMusic) X(showNoMatchEffect) X(showEffect) X(screenInfo)         \
     X(fitCamera) X(setUpTheme) X(levelHasTutorial) X(ensureSoundPlayer) X(levelSceneReady)
 

@@ -99,6 +99,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     // ---- top bar and the end of the level ---------------------------------------------
     links.updateTargetCount = [top](int remain) { top->UpdateTargetCount(remain); };
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
+    links.collectBellCat = [top](engine::Object* flyer, engine::Vector3) { top->CollectTargetBellCat(flyer); };
     links.showLosePopup = [flow] { flow->ShowLose(); };
     top->clearAll = [board] { board->ClearAll(); };
     top->gameWin = [flow] {

@@ -10,6 +10,7 @@
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubblePrefab.h"
 #include "board/ItemPrefab.h"
+#include "bubble/SpecialPrefabs.h"
 #include "bubble/ColorBuddy.h"
 #include "board/Item.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     pool->bubbleTemplate = BubblePrefab::Create(&templates);
     pool->listInputObj = BubblePrefab::PoolSetUps(templates);
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     InputObj buddy;
     buddy.type = PoolItem::ColorBuddy;

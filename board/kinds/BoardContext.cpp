@@ -1,6 +1,9 @@
 #include "board/kinds/BoardContext.h"
 
 #include "board/GameController.h"
+#include <algorithm>
+
+#include "foundation/GameState.h"
 #include "presentation/PoolObj.h"
 
 namespace hexpop {
@@ -42,5 +45,71 @@ void BoardContext::PlaySound(TypeAudio audio) const { board_.PlaySound(audio); }
 BubbleManager* BoardContext::Catalogue() const { return board_.bubbleManager; }
 PoolObj* BoardContext::Pool() const { return PoolObj::instance; }
 const BoardLinks& BoardContext::Links() const { return board_.links; }
+
+int BoardContext::MinRow() const { return board_.minRow; }
+int BoardContext::VisibleTopRow() const { return board_.VisibleTopRow(); }
+int BoardContext::LastRowWithBubbleAt(int column) const { return board_.GetLastRowHaveBubbleAtCol(column); }
+
+void BoardContext::CheckSpaceAndGrow() {
+    board_.CheckSpace();
+    board_.CheckExtendGrid();
+}
+engine::Transform& BoardContext::BoardRoot() { return board_.BoardRoot(); }
+engine::LifeWatch BoardContext::Life() const { return board_.Watch(); }
+void BoardContext::AddExclamation(int bubbles) { board_.exclamationBubbleCount += bubbles; }
+
+void BoardContext::StarRoutineStarted() { ++board_.onHandleStarBubble; }
+void BoardContext::StarRoutineEnded() { board_.onHandleStarBubble = std::max(0, board_.onHandleStarBubble - 1); }
+
+// Arrows overlap: the flag stays up until the last one's shot is over.
+void BoardContext::ArrowShotStarted() {
+    ++board_.arrowsShooting;
+    board_.onUpdateArrowBubble = true;
+}
+void BoardContext::ArrowShotEnded() {
+    board_.arrowsShooting = std::max(0, board_.arrowsShooting - 1);
+    board_.onUpdateArrowBubble = board_.arrowsShooting > 0;
+}
+
+void BoardContext::RocketBuddyCollected() { board_.onCollectRocketBuddy = true; }
+void BoardContext::MissileLaunched() { ++board_.missilesInFlight; }
+void BoardContext::MissileLanded() { board_.missilesInFlight = std::max(0, board_.missilesInFlight - 1); }
+bool BoardContext::TurnRunning() const { return GameState::GetStateIngame() != StateIngame::Free; }
+bool BoardContext::MiceTurning() const { return board_.onUpdateRotMouse; }
+
+std::vector<Bubble*> BoardContext::RocketGroup(Vec2 cell, const BubbleData& record) {
+    return board_.CheckedRocketSimilarBubbles(cell, record);
+}
+
+void BoardContext::ForcedMatch(Vec2 cell, const BubbleData& record) {
+    bool success = false;
+    board_.CheckSimilarBubbles(cell, record, success, true, false);
+}
+
+bool BoardContext::InsertNew(int r, int c, int ID) {
+    bool inserted = false;
+    board_.Insert(r, c, ID, false, inserted, true);
+    return inserted;
+}
+
+void BoardContext::ActiveSpecialBubble(BubbleType type, int r, int c) { board_.ActiveSpecialBubble(type, r, c); }
+void BoardContext::CheckAloneBubble(Vec2 cell) { board_.CheckAloneBubble(cell); }
+
+void BoardContext::SettleOutsideTurn() {
+    board_.CheckExtendGrid();
+    if (board_.isTurnTargetFlying) return;
+    board_.CheckSpace();
+    if (board_.links.moveMap) board_.links.moveMap();
+}
+
+void BoardContext::Vacate(Bubble& bubble) { board_.VacateCell(bubble); }
+
+void BoardContext::SendToGoal(engine::Object* flyer, engine::Vector3 from, bool bellCat) {
+    if (bellCat && board_.links.collectBellCat) {
+        board_.links.collectBellCat(flyer, from);
+        return;
+    }
+    board_.SendToGoal(flyer, from);
+}
 
 }  // namespace hexpop

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "foundation/BubbleData.h"
@@ -9,6 +10,7 @@
 #include "foundation/Vec2.h"
 
 namespace engine {
+class Object;
 class Transform;
 }  // namespace engine
 
@@ -54,10 +56,42 @@ public:
     PoolObj* Pool() const;
     const BoardLinks& Links() const;
 
-    // ---- what the moving kinds and items read and move (BoardContext_Moves.cpp) ----
+    // ---- what the active specials need: the band on screen, the turn's flags, the
+    // checks an effect runs when it lands, and the ways a buddy leaves for the goal ----
     int MinRow() const;
-    // First row of the band the board treats as on screen; per-turn rules act below it.
     int VisibleTopRow() const;
+    int LastRowWithBubbleAt(int column) const;
+    // After bubbles were added: the scroll the board still needs, and room below.
+    void CheckSpaceAndGrow();
+    engine::Transform& BoardRoot();
+    // Outlives nothing: a callback held elsewhere checks it before it reaches the board.
+    engine::LifeWatch Life() const;
+    void AddExclamation(int bubbles);
+    // The turn end waits while any of these runs.
+    void StarRoutineStarted();
+    void StarRoutineEnded();
+    void ArrowShotStarted();
+    void ArrowShotEnded();
+    void RocketBuddyCollected();
+    void MissileLaunched();
+    void MissileLanded();
+    bool TurnRunning() const;  // the in-game state is not Free
+    bool MiceTurning() const;
+    // The colour group a rocket aims at (marked visitedRocket), and the forced match it sets off.
+    std::vector<Bubble*> RocketGroup(Vec2 cell, const BubbleData& record);
+    void ForcedMatch(Vec2 cell, const BubbleData& record);
+    // A forced insert of a new bubble object (bubbles that arrive from below).
+    bool InsertNew(int r, int c, int ID);
+    // Sets off a special reached by another's shot (Flash and Artist only burst).
+    void ActiveSpecialBubble(BubbleType type, int r, int c);
+    void CheckAloneBubble(Vec2 cell);
+    // After an effect that ends outside a turn: grow the grid, scroll the board.
+    void SettleOutsideTurn();
+    // The buddy leaves its cell, its picture flies to the goal (the cat's own way for a cat).
+    void Vacate(Bubble& bubble);
+    void SendToGoal(engine::Object* flyer, engine::Vector3 from, bool bellCat);
+
+    // ---- what the moving kinds and items read and move (BoardContext_Moves.cpp) ----
     bool InBand(const Bubble& bubble) const;
     bool ShotSucceeded() const;
     Vec2 LandingCell() const;
@@ -67,7 +101,6 @@ public:
     void SetFlyingTargetCell(Vec2 cell);
     int& LowestRowInTurn();
     engine::Vector2 CellLocalPos(BubbleType type, int r, int c) const;
-    engine::Transform& Root();
     // The turn end waits while these are set.
     void SetFrogsJumping(bool busy);
     void SetCrabsWalking(bool busy);
@@ -84,7 +117,6 @@ public:
     Item* TakeItem(Bubble& bubble, bool moving);
     void GiveItem(Bubble& bubble, Item& item);
     void AttachItem(Bubble& bubble, ItemType type);
-    void CheckAloneBubble(Vec2 cell);
     void CheckSpace();
     void SendBatsToNewCells(const std::vector<Bubble*>& looseBats);
     void RefreshHang7Bubbles(int topRow);

@@ -10,8 +10,6 @@
 
 namespace hexpop {
 
-int BoardContext::MinRow() const { return board_.minRow; }
-int BoardContext::VisibleTopRow() const { return board_.VisibleTopRow(); }
 
 bool BoardContext::InBand(const Bubble& bubble) const {
     const int top = VisibleTopRow();
@@ -28,8 +26,6 @@ int& BoardContext::LowestRowInTurn() { return board_.lowestRowInTurn; }
 engine::Vector2 BoardContext::CellLocalPos(BubbleType type, int r, int c) const {
     return board_.GetLocalPos(type, r, c);
 }
-
-engine::Transform& BoardContext::Root() { return board_.BoardRoot(); }
 
 void BoardContext::SetFrogsJumping(bool busy) { board_.onUpdateFrogBubble = busy; }
 void BoardContext::SetCrabsWalking(bool busy) { board_.onUpdateCrabBubble = busy; }
@@ -95,7 +91,6 @@ void BoardContext::AttachItem(Bubble& bubble, ItemType type) {
     board_.kinds.Reindex(bubble);
 }
 
-void BoardContext::CheckAloneBubble(Vec2 cell) { board_.CheckAloneBubble(cell); }
 void BoardContext::CheckSpace() { board_.CheckSpace(); }
 void BoardContext::SendBatsToNewCells(const std::vector<Bubble*>& looseBats) { board_.SendBatsToNewCells(looseBats); }
 

@@ -13,10 +13,13 @@ void PlacedBuddy(BoardContext&, Bubble&, int r, int c);
 void BurstBuddy(Bubble&);
 void BurstIceBuddy(Bubble&);
 void BellCatLeaving(BoardContext&, Bubble&, int r, int c);
+void PlacedBellCat(BoardContext&, Bubble&, int r, int c);
+void BurstBellCat(Bubble&);
 void IceBuddyShellBreaks(BoardContext&, Bubble&);
 BreakResult IceBuddyBreaksInto(BoardContext&, const Bubble&);
 
-// The cat is collected once when it leaves the board.
+// The cat is collected once, when it leaves the board or bursts, whichever comes first:
+// its picture flies to the goal. Ending the bubble is left to whoever removes or bursts it.
 void CollectBellCat(BoardContext&, Bubble& bellCat);
 void StartCollectAnimation(Bubble& buddy);
 // The picture that flies to the goal for a freed ice buddy.
@@ -25,11 +28,9 @@ void DressIceBuddyFlyer(engine::Object& flyer, const Bubble& iceBuddy);
 inline constexpr BubbleKindRow kBuddy{.type = BubbleType::Buddy, .name = "Buddy", .colour = true,
                                       .countsForGoal = true, .freedAtBoardEnd = true, .placed = PlacedBuddy,
                                       .burst = BurstBuddy};
-inline constexpr BubbleKindRow kRocketBuddy{.type = BubbleType::RocketBuddy, .name = "RocketBuddy",
-                                            .colour = true, .countsForGoal = true, .freedAtBoardEnd = true};
 inline constexpr BubbleKindRow kBellCat{.type = BubbleType::BellCat, .name = "BellCat", .rainbowTarget = true,
                                         .countsForGoal = true, .freedAtBoardEnd = true,
-                                        .leaving = BellCatLeaving};
+                                        .placed = PlacedBellCat, .leaving = BellCatLeaving, .burst = BurstBellCat};
 inline constexpr BubbleKindRow kIceBuddy{.type = BubbleType::IceBuddy, .name = "IceBuddy",
                                          .breaksToBubble = true, .countsForGoal = true,
                                          .switchedFrom = IceBuddyShellBreaks, .breaksInto = IceBuddyBreaksInto,

@@ -19,8 +19,5 @@ inline constexpr BubbleKindRow kChangeBubble2{.type = BubbleType::ChangeBubble2,
                                               .burst = plain_kind::BurstFading};
 inline constexpr BubbleKindRow kCreateBubble{.type = BubbleType::CreateBubble, .name = "CreateBubble",
                                              .list = KindList::CreateBubble};
-inline constexpr BubbleKindRow kBubbleAddBubble2{.type = BubbleType::BubbleAddBubble2, .name = "BubbleAddBubble2",
-                                                 .colour = true, .normalColour = true, .placed = PlacedMagnet,
-                                                 .switchedTo = SwitchedToMagnet};
 
 }  // namespace hexpop::changer_kind

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "board/kinds/AddBubbleKind.h"
 #include "board/kinds/AnchorKinds.h"
 #include "board/kinds/ArrowKinds.h"
 #include "board/kinds/BogKinds.h"
@@ -14,9 +15,11 @@
 #include "board/kinds/ItemKinds.h"
 #include "board/kinds/MouseKinds.h"
 #include "board/kinds/PlainKinds.h"
+#include "board/kinds/RocketBuddyKind.h"
 #include "board/kinds/ShellKinds.h"
 #include "board/kinds/SpecialKinds.h"
 #include "board/kinds/SpitKinds.h"
+#include "board/kinds/StarKind.h"
 #include "board/kinds/TimePoisonKind.h"
 
 namespace hexpop {
@@ -24,11 +27,11 @@ namespace hexpop {
 namespace {
 
 constexpr std::array kBubbleRows{
-    plain_kind::kNormal,           buddy_kind::kBuddy,           buddy_kind::kRocketBuddy,
+    plain_kind::kNormal,           buddy_kind::kBuddy,           rocket_buddy_kind::kRocketBuddy,
     special_kind::kFlash,          plain_kind::kIron,            bog_kind::kBog,
     shell_kind::kIce,              time_poison_kind::kTimePoison, flower_kind::kHang7,
     counter_kind::kAddStep5,       spit_kind::kSpitLeft,         spit_kind::kSpitRight,
-    special_kind::kStar,           arrow_kind::kArrowLeft,       arrow_kind::kArrowRight,
+    star_kind::kStar,           arrow_kind::kArrowLeft,       arrow_kind::kArrowRight,
     arrow_kind::kArrowLeftTop,     arrow_kind::kArrowRightTop,   shell_kind::kTwoColor,
     mouse_kind::kRotMouse,         plain_kind::kMirror,          plain_kind::kWoodBlock,
     plain_kind::kAir,              buddy_kind::kBellCat,         special_kind::kVolcano,
@@ -37,7 +40,7 @@ constexpr std::array kBubbleRows{
     counter_kind::kPoison,         counter_kind::kAddStep,       shell_kind::kDoubleNormal,
     counter_kind::kPlaster,        shell_kind::kIceToxin,        counter_kind::kBombPoison,
     anchor_kind::kSky,             bog_kind::kBog2,              anchor_kind::kGold,
-    changer_kind::kBubbleAddBubble2, buddy_kind::kIceBuddy,      shell_kind::kCloud,
+    add_bubble_kind::kBubbleAddBubble2, buddy_kind::kIceBuddy,      shell_kind::kCloud,
     counter_kind::kNormalAddStep5, changer_kind::kChangeBubble2, changer_kind::kCreateBubble,
     shell_kind::kRandom,           counter_kind::kStepBubble,    plain_kind::kNone,
 };

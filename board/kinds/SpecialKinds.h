@@ -19,8 +19,6 @@ inline constexpr BubbleKindRow Special(BubbleType type, const char* name) {
     return {.type = type, .name = name, .special = true};
 }
 inline constexpr BubbleKindRow kFlash = Special(BubbleType::Flash, "Flash");
-inline constexpr BubbleKindRow kStar{.type = BubbleType::Star, .name = "Star", .colour = true, .normalColour = true,
-                                     .special = true};
 inline constexpr BubbleKindRow kVolcano = Special(BubbleType::Volcano, "Volcano");
 inline constexpr BubbleKindRow kFire = Special(BubbleType::Fire, "Fire");
 inline constexpr BubbleKindRow kBomb = Special(BubbleType::Bomb, "Bomb");

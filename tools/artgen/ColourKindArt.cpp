@@ -7,6 +7,7 @@
 #include "tools/artgen/BubbleArt.h"
 #include "tools/artgen/ColourVariantArt.h"
 #include "tools/artgen/CreatureArt.h"
+#include "tools/artgen/FlyerArt.h"
 #include "tools/artgen/KindMarkArt.h"
 #include "tools/artgen/OverlayArt.h"
 #include "tools/artgen/Palette.h"
@@ -53,11 +54,12 @@ void ColourKindArt::Generate(SpriteOutput& out) {
     Canvas spit = KindMarkArt::SpitFace();
     Add(out, "bubble_spit_left_", "Bubbles", Marked(spit));
     Add(out, "bubble_spit_right_", "Bubbles", Marked(spit.FlippedX()));
-    // Arrows point where they shoot: clockwise on screen from "right".
-    Add(out, "bubble_arrow_left_", "Bubbles", Marked(OverlayArt::Arrow(180.0f)));
-    Add(out, "bubble_arrow_right_", "Bubbles", Marked(OverlayArt::Arrow(0.0f)));
-    Add(out, "bubble_arrow_left_top_", "Bubbles", Marked(OverlayArt::Arrow(240.0f)));
-    Add(out, "bubble_arrow_right_top_", "Bubbles", Marked(OverlayArt::Arrow(300.0f)));
+    // The crossbow on top shows where an arrow shoots; its seat on the ball carries a
+    // notch the same way (clockwise on screen from "right").
+    Add(out, "bubble_arrow_left_", "Bubbles", Marked(FlyerArt::CrossbowSeat(180.0f)));
+    Add(out, "bubble_arrow_right_", "Bubbles", Marked(FlyerArt::CrossbowSeat(0.0f)));
+    Add(out, "bubble_arrow_left_top_", "Bubbles", Marked(FlyerArt::CrossbowSeat(240.0f)));
+    Add(out, "bubble_arrow_right_top_", "Bubbles", Marked(FlyerArt::CrossbowSeat(300.0f)));
     Add(out, "bubble_star_", "Bubbles", Marked(OverlayArt::Star()));
     Add(out, "bubble_two_color_", "Bubbles", ColourVariantArt::TwoColorBase);
     Add(out, "overlay_two_color_", "Overlays", ColourVariantArt::TwoColorHalf);

@@ -22,6 +22,7 @@
 #include "tools/artgen/ObstacleBubbleArt.h"
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/FlyerArt.h"
 #include "tools/artgen/LauncherArt.h"
 #include "tools/artgen/OverlayArt.h"
 #include "tools/artgen/OwlArt.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     artgen::UiArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
+    artgen::FlyerArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);

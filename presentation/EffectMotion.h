@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace hexpop {
+
+// The small motion an effect object plays while it is shown: a bee's wings flutter, a
+// group border spins, an explosion pops and fades, a saucer bobs.
+class EffectMotion : public engine::Cloneable<EffectMotion> {
+public:
+    enum class Kind { Flutter, Spin, Pop, Bob };
+
+    Kind kind = Kind::Flutter;
+    engine::Transform* part = nullptr;        // what moves
+    engine::SpriteRenderer* render = nullptr;  // what fades (Pop)
+    float period = 0.1f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace hexpop
