@@ -27,73 +27,11 @@
 #include "foundation/StaticState.h"
 #include "presentation/PoolObj.h"
 #include "shooter/Trajectory.h"
+#include "bench/BenchBoard.h"
 
 using namespace hexpop;
 
 namespace {
-
-// A level of `rows` full rows of Normal bubbles in five colours.
-std::string FullLevel(int rows) {
-    std::ostringstream out;
-    out << R"({"id": 1, "steps_num": 30, "level_mode": 3, "shoot_bubble_vector": [], )"
-        << R"("target_scores": [1, 2, 3], "bubbles": [)";
-    bool first = true;
-    for (int r = 0; r < rows; ++r) {
-        const int cols = r % 2 == 0 ? 11 : 10;
-        for (int c = 0; c < cols; ++c) {
-            out << (first ? "" : ", ") << R"({"id": )" << (c + 2 * r) % 5 << R"(, "x": )" << c << R"(, "y": )"
-                << r + 1 << R"(, "item": 0, "random_gift_id": 0})";
-            first = false;
-        }
-    }
-    out << "]}";
-    return out.str();
-}
-
-// The parts of a level scene the board needs, built from a level text.
-class BoardOnly {
-public:
-    explicit BoardOnly(std::string levelText) : text_(std::move(levelText)) {
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-        catalogue_.LoadFromResources();
-    }
-
-    GameController& Build() {
-        engine::Runtime::Reset();
-        ResetAllStaticState();
-        engine::Prefs::Use(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Random::InitState(7);
-        auto& templates = engine::SceneManager::TemplateScene();
-        engine::Object* bubbleTemplate = engine::Object::Create("Bubble", &templates);
-        engine::Object* ball = engine::Object::Create("ball", &bubbleTemplate->transform());
-        bubbleTemplate->AddComponent<Bubble>()->ball = &ball->transform();
-        engine::Object* itemTemplate = engine::Object::Create("Item", &templates);
-        itemTemplate->AddComponent<Item>();
-
-        engine::Object* registryObject = engine::Object::Create("Registry");
-        registryObject->SetActive(false);
-        registryObject->AddComponent<ObjectInstanceManager>()->bubbleManager = &catalogue_;
-        registryObject->SetActive(true);
-        engine::Object* poolObject = engine::Object::Create("Pool");
-        poolObject->SetActive(false);
-        PoolObj* pool = poolObject->AddComponent<PoolObj>();
-        pool->bubbleTemplate = bubbleTemplate;
-        pool->itemTemplate = itemTemplate;
-        engine::Object* boardObject = engine::Object::Create("Board");
-        boardObject->SetActive(false);
-        GameController* board = boardObject->AddComponent<GameController>();
-        pool->ItemParent = &boardObject->transform();
-        board->levelSource = [this](int, std::string* error) { return MapLoader::ParseMap(text_, "bench", error); };
-        poolObject->SetActive(true);
-        boardObject->SetActive(true);
-        engine::Runtime::RunFrames(1);  // the board's Start builds the grid
-        return *board;
-    }
-
-private:
-    std::string text_;
-    BubbleManager catalogue_;
-};
 
 // Points spread over the board and the space below it, fixed for every run.
 std::vector<engine::Vector2> ProbePoints(const GameController& board, float belowRows) {
@@ -108,7 +46,7 @@ std::vector<engine::Vector2> ProbePoints(const GameController& board, float belo
 }
 
 void BM_CheckPos_Full11x14(benchmark::State& state) {
-    BoardOnly scene(FullLevel(14));
+    benchboard::BoardOnly scene(benchboard::FullLevel(14));
     GameController& board = scene.Build();
     const auto points = ProbePoints(board, 4.0f);
     std::size_t i = 0;
@@ -120,7 +58,7 @@ void BM_CheckPos_Full11x14(benchmark::State& state) {
 BENCHMARK(BM_CheckPos_Full11x14);
 
 void BM_GetFreeGridInRadius_Full11x14(benchmark::State& state) {
-    BoardOnly scene(FullLevel(14));
+    benchboard::BoardOnly scene(benchboard::FullLevel(14));
     GameController& board = scene.Build();
     // Where shots end: at the underside of the full field.
     std::vector<engine::Vector2> ends;
@@ -137,7 +75,7 @@ BENCHMARK(BM_GetFreeGridInRadius_Full11x14);
 // The board's share of one aim preview: every probe of a wall-bouncing path up into the
 // full field (the path stepping itself included) and the snapping of its end point.
 void BM_AimPreviewBoardPart_Full11x14(benchmark::State& state) {
-    BoardOnly scene(FullLevel(14));
+    benchboard::BoardOnly scene(benchboard::FullLevel(14));
     GameController& board = scene.Build();
     TrajectoryBounds bounds;
     bounds.mapTop = GameDefine::MAP_TOP;
@@ -166,7 +104,7 @@ void BM_AimPreviewBoardPart_Full11x14(benchmark::State& state) {
 BENCHMARK(BM_AimPreviewBoardPart_Full11x14);
 
 void BM_BuildBoard_30Rows(benchmark::State& state) {
-    BoardOnly scene(FullLevel(30));
+    benchboard::BoardOnly scene(benchboard::FullLevel(30));
     for (auto _ : state) {
         GameController& board = scene.Build();
         benchmark::DoNotOptimize(board.GetRemainBubbleCount());

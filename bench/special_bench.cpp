@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchBoard.h"
 #include "engine/core/Log.h"
 #include "tests/board/BoardTestSupport.h"
 
@@ -19,23 +20,11 @@ constexpr int kRedStar = 1361;
 // Full rows of Normal bubbles in five colours; an arrow in column 5 of the first ten
 // rows and a red star under them.
 std::string SpecialsLevel() {
-    std::ostringstream out;
-    out << R"({"id": 1, "steps_num": 30, "level_mode": 3, "shoot_bubble_vector": [], )"
-        << R"("target_scores": [1, 2, 3], "bubbles": [)";
-    bool first = true;
-    for (int r = 0; r < kRows; ++r) {
-        const int cols = r % 2 == 0 ? 11 : 10;
-        for (int c = 0; c < cols; ++c) {
-            int id = (c + 2 * r) % 5;
-            if (c == 5 && r < kArrows) id = kArrowLeftBlue + id;
-            if (c == 5 && r == kRows - 1) id = kRedStar;
-            out << (first ? "" : ", ") << R"({"id": )" << id << R"(, "x": )" << c << R"(, "y": )" << r + 1
-                << R"(, "item": 0, "random_gift_id": 0})";
-            first = false;
-        }
-    }
-    out << "]}";
-    return out.str();
+    return benchboard::FullLevel(kRows, [](int r, int c) {
+        if (c == 5 && r < kArrows) return kArrowLeftBlue + (c + 2 * r) % 5;
+        if (c == 5 && r == kRows - 1) return kRedStar;
+        return -1;
+    });
 }
 
 void Burst(hexpop::GameController& board, int r, int c) {

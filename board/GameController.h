@@ -134,6 +134,11 @@ public:
     Vec2 cacheCell;
     std::vector<Bubble*> listNearInsert;
     bool isCheering = false;
+    // Area effects of specials still running (rockets, lava, meteors, repaints); the turn
+    // end waits for them.
+    int onSpecialEffects = 0;
+    // The shot of this turn; an Artist paints with it.
+    BubbleData shotData;
     TurnTally turnTally;  // what left or changed on the board since the turn began
 
     // ---- lifecycle ---------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 #include "board/kinds/BogKinds.h"
 #include "board/kinds/BuddyKinds.h"
 #include "board/kinds/ChangerKinds.h"
+#include "board/kinds/CloudKind.h"
 #include "board/kinds/CounterKinds.h"
+#include "board/kinds/FlashKind.h"
 #include "board/kinds/FlowerKinds.h"
 #include "board/kinds/ItemKinds.h"
 #include "board/kinds/KindTable.h"
@@ -105,21 +107,28 @@ void GameController::HandleBoosterShot(BulletType /*bulletType*/, Vec2 /*cell*/,
     // themselves.
 }
 
-void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>& listNear, bool /*timeOne*/,
-                                           std::vector<Bubble*>& /*listBubbleCloud*/) {
-    // Clouds beside the shot join listBubbleCloud once Cloud fills its hook.
+void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>& listNear, bool timeOne,
+                                           std::vector<Bubble*>& listBubbleCloud) {
     BoardContext board = Context();
-    bool grassCut = false;
-    for (Bubble* b : listNear) {
-        if (!b || At(b->row, b->col) != b) continue;
+    // Each reacts as the kind it was when the pass began: an earlier reaction may have
+    // changed or removed it since.
+    std::vector<BubbleType> kindsAtLanding;
+    kindsAtLanding.reserve(listNear.size());
+    for (const Bubble* b : listNear) kindsAtLanding.push_back(b ? b->type : BubbleType::None);
+    for (std::size_t i = 0; i < listNear.size(); ++i) {
+        Bubble* b = listNear[i];
+        if (!b || At(b->row, b->col) != b || b->type != kindsAtLanding[i]) continue;
+        const bool shotStands = At(cell) != nullptr;
         KindOf(b->type).neighbourHit(board, *b, cell);
-        // Grass beside the landing shot is cut, whatever the kind under it did.
+        if (kindsAtLanding[i] == BubbleType::Cloud && shotStands && timeOne && At(b->row, b->col) == b) {
+            listBubbleCloud.push_back(b);
+        }
+        // Whatever it did, the grass on it is cut.
         if (At(b->row, b->col) == b && Item::IsGrass(b->staticItem)) {
             CutGrass(*b);
-            grassCut = true;
+            PlaySound(TypeAudio::Eff_Flower);
         }
     }
-    if (grassCut) PlaySound(TypeAudio::Eff_Flower);
 }
 
 std::vector<Bubble*> GameController::ActivateSpecialChain(const std::vector<Bubble*>& listNear,
@@ -140,12 +149,12 @@ void GameController::FlashBubbleHandle(int r, int c) {
 
 void GameController::HandleBubbleCloud(const std::vector<Bubble*>& listBubbleCloud) {
     BoardContext board = Context();
-    shell_kind::HandleBubbleCloud(board, listBubbleCloud);
+    cloud_kind::HandleBubbleCloud(board, listBubbleCloud, false);
 }
 
 BubbleColor GameController::CloudColor() {
     BoardContext board = Context();
-    return shell_kind::CloudColor(board);
+    return cloud_kind::GetColorForBubbleCloud(board);
 }
 
 bool GameController::TimePoisonWasHit(const Bubble& timePoison) const { return time_poison_kind::WasHit(timePoison); }

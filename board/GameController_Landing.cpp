@@ -128,6 +128,7 @@ void GameController::InsertBullet(BulletType bulletType, Vec2 cell, const Bubble
     itemDropInTurn = 0;
     cacheCell = cell;
     lastShootType = bulletType;
+    shotData = bulletData;
 
     if (bulletType == BulletType::Normal) {
         bool inserted = false;

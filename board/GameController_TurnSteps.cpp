@@ -43,7 +43,7 @@ std::span<const GameController::TurnEndStep> GameController::TurnEndSteps() {
     using T = TurnEnd;
     static constexpr std::array kSteps{
         TurnEndStep{.name = "SettleBursts",
-                    .busy = [](const G& g) { return g.onEffectSimilar || g.onHandleStarBubble > 0; },
+                    .busy = [](const G& g) { return g.onEffectSimilar || g.onHandleStarBubble > 0 || g.onSpecialEffects > 0; },
                     .run = [](G& g, T& t) {
                         g.finishedEffectSimilar = true;
                         t.withMice = !g.kinds.Of(KindList::RotMouse).empty();

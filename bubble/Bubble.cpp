@@ -292,6 +292,9 @@ void Bubble::Reset(bool resetScale) {
     }
     preSwitchColor = BubbleColor::None;
     twoColor = BubbleColor::None;
+    // Targets a Volcano or Meteor chose before it left are not the next bubble's.
+    listPreCacheBubbles.clear();
+    isScaling = false;
     kindPart = nullptr;
     rotBubble = nullptr;
     bubbleHang7 = nullptr;

@@ -33,6 +33,15 @@ void EffectMotion::OnEnable() {
             engine::Tweens::LocalMoveY(*part, 0.12f, period)->SetLoops(-1, engine::LoopType::Yoyo)
                 ->SetEase(engine::Ease::InOutSine)->SetUpdate(true);
             break;
+        case Kind::Breathe:
+            engine::Tweens::Scale(*part, 1.0f + amount, period)->SetLoops(-1, engine::LoopType::Yoyo)
+                ->SetEase(engine::Ease::InOutSine);
+            break;
+        case Kind::Rock:
+            part->SetLocalRotation(-amount);
+            engine::Tweens::LocalRotate(*part, amount, period)->SetLoops(-1, engine::LoopType::Yoyo)
+                ->SetEase(engine::Ease::InOutSine);
+            break;
     }
 }
 

@@ -65,6 +65,11 @@ engine::Object* PoolObj::MakeInstance(const InputObj& input) {
     return made;
 }
 
+bool PoolObj::HasPool(PoolItem type) const {
+    auto input = templateDict.find(type);
+    return input != templateDict.end() && input->second.templateObject;
+}
+
 engine::Object* PoolObj::GetObj(PoolItem type) {
     auto input = templateDict.find(type);
     if (input == templateDict.end() || !input->second.templateObject) {

@@ -38,6 +38,8 @@ public:
     // A visual of that kind; new when the pool is empty. The caller positions and
     // parents it. A kind that was never set up logs and gives nullptr.
     engine::Object* GetObj(PoolItem type);
+    // Whether a pool of that kind is set up (a board built without one draws nothing).
+    bool HasPool(PoolItem type) const;
     // Returns a visual now, or after `delay` seconds.
     void SetObj(engine::Object* newObj);
     void SetObj(engine::Object* newObj, float delay);

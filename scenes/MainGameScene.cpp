@@ -29,6 +29,7 @@
 #include "foundation/PlayerData.h"
 #include "presentation/CameraController.h"
 #include "presentation/NumberBadgePrefab.h"
+#include "presentation/SpecialEffectPrefab.h"
 #include "presentation/PoolManager.h"
 #include "presentation/PoolObj.h"
 #include "presentation/ThemeManager.h"
@@ -112,6 +113,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    for (const InputObj& setUp : SpecialEffectPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     InputObj buddy;
     buddy.type = PoolItem::ColorBuddy;
     buddy.templateObject = ColorBuddy::CreateTemplate(&templates);

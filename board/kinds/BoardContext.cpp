@@ -1,9 +1,14 @@
 #include "board/kinds/BoardContext.h"
 
-#include "board/GameController.h"
 #include <algorithm>
 
+#include "board/GameController.h"
+#include "board/ObjectInstanceManager.h"
+#include "bubble/Bubble.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/GameState.h"
+#include "presentation/CameraController.h"
+#include "presentation/EffectController.h"
 #include "presentation/PoolObj.h"
 
 namespace hexpop {
@@ -110,6 +115,75 @@ void BoardContext::SendToGoal(engine::Object* flyer, engine::Vector3 from, bool 
         return;
     }
     board_.SendToGoal(flyer, from);
+}
+
+}  // namespace hexpop
+
+// ---- area effects of the specials ----------------------------------------------------------------------------
+
+namespace hexpop {
+
+engine::Vector3 BoardContext::WorldPos(int r, int c) const {
+    const engine::Vector2 p = board_.GetWorldPos(r, c);
+    return {p.x, p.y, 0.0f};
+}
+
+void BoardContext::BurstAndRemove(Bubble& bubble) {
+    const int r = bubble.row;
+    const int c = bubble.col;
+    if (board_.At(r, c) != &bubble) return;
+    bubble.Effect(false, 0);
+    board_.RemoveBubble(r, c, true);
+}
+
+void BoardContext::RequestTurnEnd(Vec2 cell) {
+    if (!board_.finishedShoot) board_.StartCoroutine(board_.FinishShoot(0.0f, cell));
+}
+
+void BoardContext::After(float seconds, std::function<void()> callback) {
+    engine::Tweens::DelayedCall(board_, seconds, std::move(callback));
+}
+
+void BoardContext::SpecialEffectStarted() { ++board_.onSpecialEffects; }
+void BoardContext::SpecialEffectEnded() {
+    if (board_.onSpecialEffects > 0) --board_.onSpecialEffects;
+}
+int BoardContext::RunningSpecialEffects() const { return board_.onSpecialEffects; }
+
+void BoardContext::ShakeCamera() const {
+    ObjectInstanceManager* registry = ObjectInstanceManager::Get();
+    if (registry && registry->cameraController) registry->cameraController->ShakeCamera();
+}
+
+void BoardContext::ShowDarkBackground(bool show) const {
+    ObjectInstanceManager* registry = ObjectInstanceManager::Get();
+    if (!registry || !registry->effectController) return;
+    if (show) {
+        registry->effectController->ShowBGEffect();
+    } else {
+        registry->effectController->HideBGEffect();
+    }
+}
+
+const BubbleData& BoardContext::ShotData() const { return board_.shotData; }
+bool BoardContext::ShootSucceeded() const { return board_.shootSuccess; }
+
+namespace {
+void AddDistinct(std::vector<BubbleColor>& colours, const Bubble* b) {
+    if (!b || b->bData.color == BubbleColor::None) return;
+    if (std::find(colours.begin(), colours.end(), b->bData.color) == colours.end()) colours.push_back(b->bData.color);
+}
+}  // namespace
+
+std::vector<BubbleColor> BoardContext::ColoursInVisibleRows() const { return board_.GetColorBubbleInMap(); }
+
+std::vector<BubbleColor> BoardContext::ColoursOnBoard() const {
+    std::vector<BubbleColor> colours;
+    const int last = std::min(board_.minRow, board_.row - 1);
+    for (int r = 0; r <= last; ++r) {
+        for (int c = 0; c < board_.col; ++c) AddDistinct(colours, board_.At(r, c));
+    }
+    return colours;
 }
 
 }  // namespace hexpop

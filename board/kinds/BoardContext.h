@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "board/kinds/KindIndex.h"
@@ -50,6 +51,31 @@ public:
     void StartRoutine(engine::Routine routine);
     void ShowEffect(BubbleType type, BubbleColor color, engine::Vector2 pos) const;
     void PlaySound(TypeAudio audio) const;
+
+    // ---- area effects of the specials ----
+    engine::Vector3 WorldPos(int r, int c) const;
+    // Bursts a bubble on the grid and takes it out (nothing when `bubble` no longer
+    // stands at its own cell).
+    void BurstAndRemove(Bubble& bubble);
+    // Asks for the turn end; nothing when one is already running.
+    void RequestTurnEnd(Vec2 cell);
+    // Runs `callback` after `seconds` of real time, owned by the board: it dies with it.
+    void After(float seconds, std::function<void()> callback);
+    // Counts a running special effect; the turn end waits until every one has ended.
+    void SpecialEffectStarted();
+    void SpecialEffectEnded();
+    int RunningSpecialEffects() const;
+    void ShakeCamera() const;
+    void ShowDarkBackground(bool show) const;
+    // The shot of the turn (kind and colour), the paint of an Artist.
+    const BubbleData& ShotData() const;
+    bool ShootSucceeded() const;
+    // The colours of the bubbles in the visible rows, in scan order.
+    std::vector<BubbleColor> ColoursInVisibleRows() const;
+    // The colours of every bubble from the top row to the lowest one, in scan order.
+    std::vector<BubbleColor> ColoursOnBoard() const;
+    // The board itself, for the area lists of BubbleEffect, which walk it directly.
+    GameController& Board() { return board_; }
 
     // ---- catalogue, pools, links ----
     BubbleManager* Catalogue() const;

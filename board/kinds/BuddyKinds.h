@@ -2,6 +2,7 @@
 // The buddies the player frees: Buddy, RocketBuddy, BellCat and the IceBuddy locked in
 // its shell.
 #include "board/kinds/KindRow.h"
+#include "board/kinds/NeighbourReactions.h"
 
 namespace engine {
 class Object;
@@ -30,7 +31,8 @@ inline constexpr BubbleKindRow kBuddy{.type = BubbleType::Buddy, .name = "Buddy"
                                       .burst = BurstBuddy};
 inline constexpr BubbleKindRow kBellCat{.type = BubbleType::BellCat, .name = "BellCat", .rainbowTarget = true,
                                         .countsForGoal = true, .freedAtBoardEnd = true,
-                                        .placed = PlacedBellCat, .leaving = BellCatLeaving, .burst = BurstBellCat};
+                                        .placed = PlacedBellCat, .leaving = BellCatLeaving,
+                                        .neighbourHit = neighbour_reaction::BreaksWithShot, .burst = BurstBellCat};
 inline constexpr BubbleKindRow kIceBuddy{.type = BubbleType::IceBuddy, .name = "IceBuddy",
                                          .breaksToBubble = true, .countsForGoal = true,
                                          .switchedFrom = IceBuddyShellBreaks, .breaksInto = IceBuddyBreaksInto,

@@ -2,6 +2,7 @@
 // Bubbles that carry a number: the move counters (AddStep5, Poison, AddStep,
 // NormalAddStep5, StepBubble) and the counting obstacles (Plaster, BombPoison).
 #include "board/kinds/KindRow.h"
+#include "board/kinds/NeighbourReactions.h"
 
 namespace hexpop::counter_kind {
 
@@ -45,7 +46,9 @@ inline constexpr BubbleKindRow kNormalAddStep5{.type = BubbleType::NormalAddStep
                                                .switchedTo = SwitchedToPlusFive, .burst = BurstMoveCounter,
                                                .burstAs = BurstMoveCounterAs};
 inline constexpr BubbleKindRow kStepBubble{.type = BubbleType::StepBubble, .name = "StepBubble",
-                                           .placed = PlacedPlusThree, .burst = BurstMoveCounter};
+                                           .placed = PlacedPlusThree,
+                                           .neighbourHit = neighbour_reaction::BreaksWithShot,
+                                           .burst = BurstMoveCounter};
 inline constexpr BubbleKindRow kPlaster{.type = BubbleType::Plaster, .name = "Plaster", .list = KindList::Plaster,
                                         .burstsOnFloor = true, .placed = PlacedPlaster, .switchedTo = SwitchedToPlaster};
 inline constexpr BubbleKindRow kBombPoison{.type = BubbleType::BombPoison, .name = "BombPoison",

@@ -3,6 +3,7 @@
 // two-layer TwoColor and DoubleNormal, and the Cloud.
 #include <vector>
 
+#include "board/kinds/CloudKind.h"
 #include "board/kinds/KindRow.h"
 
 namespace hexpop::shell_kind {
@@ -15,16 +16,17 @@ void DoubleShieldBreaks(BoardContext&, Bubble&);
 void CloudLifts(BoardContext&, Bubble&);
 BreakResult IceToxinBreaksInto(BoardContext&, const Bubble&);
 BreakResult RandomBreaksInto(BoardContext&, const Bubble&);
+// The second colour, drawn from the level's others, and its half drawn over the ball.
+void InitTwoColor(BoardContext&, Bubble&);
 void PlacedTwoColor(BoardContext&, Bubble&, int r, int c);
+// It stops being two-coloured: the second colour no longer matches.
+void TwoColorSplits(BoardContext&, Bubble&);
 void PlacedDoubleNormal(BoardContext&, Bubble&, int r, int c);
 void BurstDoubleNormal(Bubble&);
 
-// Its BubbleRandom object plays "Active" at double speed.
+// Its question-mark shell spins off the bubble it has turned into.
+inline constexpr float kRandomBreakSeconds = 0.5f;
 void PlayRandomBreak(Bubble&);
-// The clouds turned by the shot colour their neighbours.
-void HandleBubbleCloud(BoardContext&, const std::vector<Bubble*>& clouds);
-// The colour a cloud broken by a burst turns into.
-BubbleColor CloudColor(BoardContext&);
 
 inline constexpr BubbleKindRow kIce{.type = BubbleType::Ice, .name = "Ice", .rainbowTarget = true,
                                     .breaksToBubble = true, .lockedBySwitch = true,
@@ -37,10 +39,12 @@ inline constexpr BubbleKindRow kIceToxin{.type = BubbleType::IceToxin, .name = "
 inline constexpr BubbleKindRow kRandom{.type = BubbleType::Random, .name = "Random", .breaksToBubble = true,
                                        .switchedFrom = RandomShellBreaks, .breaksInto = RandomBreaksInto};
 inline constexpr BubbleKindRow kTwoColor{.type = BubbleType::TwoColor, .name = "TwoColor", .colour = true,
-                                         .normalColour = true, .lockedBySwitch = true, .placed = PlacedTwoColor};
+                                         .normalColour = true, .lockedBySwitch = true, .placed = PlacedTwoColor,
+                                         .switchedTo = InitTwoColor, .switchedFrom = TwoColorSplits};
 inline constexpr BubbleKindRow kDoubleNormal{.type = BubbleType::DoubleNormal, .name = "DoubleNormal",
                                              .colour = true, .normalColour = true, .placed = PlacedDoubleNormal,
                                              .switchedFrom = DoubleShieldBreaks, .burst = BurstDoubleNormal};
-inline constexpr BubbleKindRow kCloud{.type = BubbleType::Cloud, .name = "Cloud", .switchedFrom = CloudLifts};
+inline constexpr BubbleKindRow kCloud{.type = BubbleType::Cloud, .name = "Cloud", .switchedFrom = CloudLifts,
+                                      .neighbourHit = cloud_kind::ShotBeside};
 
 }  // namespace hexpop::shell_kind

@@ -23,6 +23,7 @@
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/FlyerArt.h"
+#include "tools/artgen/SpecialEffectArt.h"
 #include "tools/artgen/LauncherArt.h"
 #include "tools/artgen/OverlayArt.h"
 #include "tools/artgen/OwlArt.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::FlyerArt::Generate(out);
+    artgen::SpecialEffectArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
