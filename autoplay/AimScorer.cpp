@@ -37,6 +37,10 @@ float AimScorer::Score(const BoardSnapshot& before, hexpop::Vec2 cell, const Sho
     const bool buddyLevel = context.mode == hexpop::ModeGame::FreeTheBuddies;
     const int removed = outcome.burst + outcome.dropped;
 
+    // Breaking a shield or a two-colour bubble is half a burst; new bubbles undo bursts;
+    // an Artist's paint is a match waiting for the next shots.
+    score += 5.0f * static_cast<float>(outcome.converted) - 10.0f * static_cast<float>(outcome.added) +
+             3.0f * static_cast<float>(outcome.repainted);
     if (removed > 0) {
         score += 10.0f * static_cast<float>(outcome.burst) + 16.0f * static_cast<float>(outcome.dropped);
     } else {

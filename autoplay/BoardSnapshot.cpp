@@ -1,5 +1,9 @@
 #include "autoplay/BoardSnapshot.h"
 
+#include <algorithm>
+
+#include "foundation/GameDefine.h"
+
 namespace autoplay {
 
 BoardSnapshot::BoardSnapshot(int rows, int cols)
@@ -21,6 +25,10 @@ int BoardSnapshot::LowestRow() const {
         }
     }
     return -1;
+}
+
+int BoardSnapshot::TopVisibleRow() const {
+    return std::max(0, LowestRow() - hexpop::GameDefine::MAX_BOTTOM_ROW);
 }
 
 int BoardSnapshot::Count() const {

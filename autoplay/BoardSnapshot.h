@@ -18,6 +18,8 @@ public:
         hexpop::BubbleType type = hexpop::BubbleType::Normal;
         hexpop::BubbleColor color = hexpop::BubbleColor::None;
         bool anchor = false;  // hangs by itself (row 0 always does)
+        hexpop::BubbleColor twoColor = hexpop::BubbleColor::None;  // a TwoColor's second colour
+        bool switchedOff = false;  // carries a switch that is off: a Flash under it does not fire
     };
 
     BoardSnapshot() = default;
@@ -34,6 +36,9 @@ public:
 
     // The lowest row holding a bubble; -1 for an empty board.
     int LowestRow() const;
+    // The rows the player sees, the ones area effects reach: the lowest occupied row and
+    // the `MAX_BOTTOM_ROW` rows above it.
+    int TopVisibleRow() const;
     int Count() const;
 
     // The six neighbours inside the grid, in the board's neighbour order.

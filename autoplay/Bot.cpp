@@ -8,6 +8,7 @@
 #include "autoplay/AimTouch.h"
 #include "autoplay/ShotPredictor.h"
 #include "board/GameController.h"
+#include "board/Item.h"
 #include "bubble/Bubble.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -113,6 +114,8 @@ BoardSnapshot Bot::Snapshot() const {
                           isIn(board_->BubblesOf(hexpop::KindList::Hang7), b) ||
                           isIn(board_->BubblesOf(hexpop::KindList::Gold), b);
             snap.Set(r, c, b->type, b->bData.color, anchor);
+            snap.At(r, c).twoColor = b->twoColor;
+            snap.At(r, c).switchedOff = hexpop::Item::IsSwitchOff(b->staticItem);
         }
     }
     return snap;

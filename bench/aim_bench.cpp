@@ -1,11 +1,13 @@
 // Aim preview cost: Bullet::PreCheckTarget (trajectory with its probes, cell snapping, the
-// landing marker and the aiming dots) on a full board of 11 x 14 bubbles, over a fan of aims.
+// landing marker and the aiming dots) on a full board of 11 x 14 bubbles, over a fan of aims;
+// and the bot's prediction of a shot's outcome.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "autoplay/ShotPredictor.h"
 #include "engine/core/Log.h"
 #include "tests/shooter/ShooterTestScene.h"
 
@@ -44,5 +46,43 @@ void BM_PreCheckTargetFullBoard(benchmark::State& state) {
     engine::Log::SetSink(nullptr);
 }
 BENCHMARK(BM_PreCheckTargetFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The bot's try-out of a turn: one prediction per landing cell along the lowest row of a
+// full board of colours with a special every few cells, the way a plan sees it.
+
+autoplay::BoardSnapshot SpecialBoard(int rows) {
+    using hexpop::BubbleColor;
+    using hexpop::BubbleType;
+    constexpr BubbleType kSpecials[] = {BubbleType::Flash, BubbleType::Fire, BubbleType::Bomb, BubbleType::Volcano,
+                                        BubbleType::Artist, BubbleType::Meteor};
+    autoplay::BoardSnapshot board(rows + 2, 11);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < (r % 2 == 0 ? 11 : 10); ++c) {
+            const int k = r * 11 + c;
+            if (k % 9 == 4) {
+                board.Set(r, c, kSpecials[(k / 9) % 6], BubbleColor::None);
+            } else {
+                board.Set(r, c, BubbleType::Normal, static_cast<BubbleColor>((r * 3 + c) % 5));
+            }
+        }
+    }
+    return board;
+}
+
+void BM_PredictEveryLandingCell(benchmark::State& state) {
+    const autoplay::BoardSnapshot board = SpecialBoard(14);
+    size_t burst = 0;
+    for (auto _ : state) {
+        for (int c = 0; c < 11; ++c) {
+            burst += static_cast<size_t>(autoplay::ShotPredictor::Predict(board, {14, c}, hexpop::BubbleColor::Red).burst);
+        }
+        benchmark::DoNotOptimize(burst);
+    }
+}
+BENCHMARK(BM_PredictEveryLandingCell)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/AimScorer.h"
+#include "tests/autoplay/SnapshotText.h"
 
 namespace {
 
@@ -14,20 +15,7 @@ using autoplay::ShotPredictor;
 using hexpop::BubbleColor;
 using hexpop::BubbleType;
 
-// Rows of letters: B blue, R red, Y yellow, b a blue buddy, '.' empty.
-BoardSnapshot Board(const std::vector<std::string>& rows, int extraRows = 2) {
-    BoardSnapshot board(static_cast<int>(rows.size()) + extraRows, 11);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-            char ch = rows[r][c];
-            if (ch == 'B') board.Set(r, c, BubbleType::Normal, BubbleColor::Blue);
-            if (ch == 'R') board.Set(r, c, BubbleType::Normal, BubbleColor::Red);
-            if (ch == 'Y') board.Set(r, c, BubbleType::Normal, BubbleColor::Yellow);
-            if (ch == 'b') board.Set(r, c, BubbleType::Buddy, BubbleColor::Blue);
-        }
-    }
-    return board;
-}
+using autoplaytest::Board;
 
 TEST(ShotPredictorTest, ThreeOfAColourBurstAndWhatHungFromThemFalls) {
     // Row 1 col 0 (odd row) touches row 0 cols 0 and 1; the red below hangs only from the blues.

@@ -9,6 +9,7 @@
 #include "foundation/BubbleManager.h"
 #include "foundation/GameDefine.h"
 #include "foundation/GameState.h"
+#include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
 #include "scenes/MainGameUi.h"
 #include "scenes/SceneSettings.h"
@@ -144,12 +145,14 @@ TEST_F(PlainLevelFlowTest, ACatalogueThatFailsItsChecksStopsTheLevelWithAnError)
 }
 
 TEST_F(PlainLevelFlowTest, TheLastShippedLevelOffersNoNext) {
-    EXPECT_TRUE(hexpop::PlainLevelFlow::NextLevelExists(9));
-    EXPECT_FALSE(hexpop::PlainLevelFlow::NextLevelExists(10));
-    PlayerData::SetCurrentLevel(10);
+    ASSERT_TRUE(hexpop::MapLoader::LoadMap());
+    const int last = hexpop::MapLoader::levelNums.back();
+    EXPECT_TRUE(hexpop::PlainLevelFlow::NextLevelExists(last - 1));
+    EXPECT_FALSE(hexpop::PlainLevelFlow::NextLevelExists(last));
+    PlayerData::SetCurrentLevel(last);
     flow->GameWin();
     flow->Next();
-    EXPECT_EQ(PlayerData::CurrentLevel(), 10);
+    EXPECT_EQ(PlayerData::CurrentLevel(), last);
     EXPECT_TRUE(loads.empty());
 }
 
