@@ -34,6 +34,9 @@ struct BoardLinks {
     std::function<void(int)> addSpaceMove;           // ... changed by a number of rows
     std::function<void()> startFirstMove;            // the opening pan
     std::function<void()> moveMap;                   // scroll after a resolved turn
+    std::function<bool()> isMapMoving;               // a scroll is animating
+    std::function<void()> moveMapFollowingTarget;    // scroll after the climbing flying target
+    std::function<void()> moveMapAfterTargetFlight;  // once it has landed: back down only
 
     // ---- loaded shot and launcher -----------------------------------------------------
     std::function<void(BubbleColor)> loadFirstShot;             // colour of the level's first shot (None: free)
@@ -45,7 +48,7 @@ struct BoardLinks {
     std::function<void(int)> refillBoosterBar;                  // booster bar charge after a booster shot
 
     // ---- top bar, popups, characters --------------------------------------------------
-    std::function<void(int)> updateTargetCount;                          // remaining cells (ClearAllBubbles)
+    std::function<void(int)> updateTargetCount;  // remaining cells (ClearAllBubbles), the target's row (HelpGhostBuddied)
     std::function<void(engine::Object*, engine::Vector3)> collectTarget;  // a freed buddy flies to the goal
     std::function<void(engine::Object*, engine::Vector3)> collectBellCat;  // ... a bell cat, its own way
     std::function<void(bool)> gameOver;                                  // the level is lost (forced or not)
@@ -54,6 +57,7 @@ struct BoardLinks {
 
     // ---- presentation -----------------------------------------------------------------
     std::function<void(TypeAudio)> playSound;
+    std::function<void(bool)> targetFlySound;  // the flying target's looping sound on / off
     std::function<void()> stopMusic;
     std::function<void()> startLevelMusic;
     std::function<void(Vec2)> showNoMatchEffect;  // the mark on a shot that matched nothing

@@ -66,6 +66,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+    CancelFlyingPathSearch();
     if (ObjectInstanceManager::instance && ObjectInstanceManager::instance->gameController == this) {
         ObjectInstanceManager::instance->gameController = nullptr;
     }

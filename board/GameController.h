@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/BoardLinks.h"
+#include "board/PathSearchWorker.h"
 #include "board/TurnTally.h"
 #include "board/kinds/BoardContext.h"
 #include "board/kinds/KindIndex.h"
@@ -31,6 +32,7 @@ class Transform;
 namespace hexpop {
 
 class Bubble;
+class FlyingTarget;
 
 template <class T>
 using Grid = std::vector<std::vector<T>>;
@@ -132,6 +134,7 @@ public:
     int topRowRotMouse = 0;    // the top row this turn's mouse groups reached
     BulletType lastShootType = BulletType::Normal;
     Vec2 cacheCell;
+    bool hasCacheCell = false;  // cacheCell holds the last landed shot; cleared when the target lands
     std::vector<Bubble*> listNearInsert;
     bool isCheering = false;
     // Area effects of specials still running (rockets, lava, meteors, repaints); the turn
@@ -140,6 +143,31 @@ public:
     // The shot of this turn; an Artist paints with it.
     BubbleData shotData;
     TurnTally turnTally;  // what left or changed on the board since the turn began
+
+    // ---- the flying target (HelpGhostBuddied; GameController_FlyingTarget.cpp) ----------------
+    engine::Vector3 flyTargetPosition{5.5f, -2.0f, 0};  // where it waits under the field
+    engine::Transform* flyTarget = nullptr;
+    FlyingTarget* flyingTarget = nullptr;
+    std::vector<engine::Vector2> flyingPath;  // local positions of the current path
+    std::vector<Vec2> pathNode;               // the current path as cells
+    float timePerGridMove = 0.125f;
+    int camMoveRow = 0;
+    int currentFlyRow = 0;
+    PathSearchWorker findingPathComputationThread;
+
+    void TargetFlyFirstMove();
+    void CheckForMoveTarget();
+    // The aim rests on `gridCheck` (check set): the target fades while that is its cell.
+    void CheckForHideTarget(bool check, Vec2 gridCheck);
+    FlyingTarget* GetFlyingTarget() const { return flyingTarget; }
+    engine::Object* GetFlyTargetObj() const;
+    Vec2 GetCurrentFlyingGrid() const { return currentGrid; }
+    void SetCurrentFlyingGrid(Vec2 value) { currentGrid = value; }
+    // A search still running is stopped and its result dropped (the level ends or restarts).
+    void CancelFlyingPathSearch();
+    // What the target's search reads of the board, copied now.
+    path_search::HighestPathRequest FlyingPathRequest(bool firstMove) const;
+    std::vector<engine::Vector2> ConvertPathToPos(const std::vector<Vec2>& path) const;
 
     // ---- lifecycle ---------------------------------------------------------------------------
     void Awake() override;
@@ -321,6 +349,13 @@ private:
     // A freed buddy leaves its cell before it reaches the goal: the last buddy clears the
     // board at once, and that clear must not free (and return) this buddy a second time.
     void VacateCell(Bubble& bubble);
+    // The flying target's search, flight and landing (GameController_FlyingTarget.cpp).
+    engine::Routine CheckingMoveTarget();
+    void StartFlightAlong(const std::vector<engine::Vector2>& path);
+    void StartMoveTween(std::vector<engine::Vector3> movePath, float moveTime);
+    void OnWaypointChange(int waypointIndex);
+    void OnFlightEnd();
+    engine::Routine CheckMoveOnStopFlying();
 
     // ---- the board's vocabulary for what the kinds do; each forwards to the kind's family
     // under board/kinds/ (GameController_KindHooks.cpp) -------------------------------------------

@@ -47,15 +47,7 @@ void GameController::InitSpitBubbles() {
     spit_kind::InitSpitBubbles(board);
 }
 
-void GameController::CreateFlyingTarget() {
-    // Filled by the flying target (HelpGhostBuddied levels).
-}
-
-int GameController::FlyingTargetRowCount() const {
-    // Filled by the flying target: the rows its first path search gives from the middle
-    // of the last grid row. Without it a HelpGhostBuddied level has nothing to count.
-    return 0;
-}
+// CreateFlyingTarget and FlyingTargetRowCount live with the target in GameController_FlyingTarget.cpp.
 
 void GameController::InitRotMouseGroups() {
     BoardContext board = Context();
@@ -209,8 +201,6 @@ void GameController::UpdateRotMouse(const std::vector<Bubble*>& dropBatList) {
     mouse_kind::UpdateRotMouse(board, dropBatList);
 }
 
-void GameController::MoveFlyingTarget() {
-    // Filled by the flying target (sets isTargetMoving / isFindingPath).
-}
+// MoveFlyingTarget lives with the target in GameController_FlyingTarget.cpp.
 
 }  // namespace hexpop

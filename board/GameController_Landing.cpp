@@ -127,6 +127,7 @@ void GameController::InsertBullet(BulletType bulletType, Vec2 cell, const Bubble
     exclamationBubbleCount = 0;
     itemDropInTurn = 0;
     cacheCell = cell;
+    hasCacheCell = true;
     lastShootType = bulletType;
     shotData = bulletData;
 

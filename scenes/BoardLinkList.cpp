@@ -12,7 +12,8 @@ namespace hexpop {
     X(resetGunForEndGame) X(refillBoosterBar)                                                              \
     X(updateTargetCount) X(collectTarget) X(collectBellCat) X(gameOver) X(playLoseAnimations) X(showLosePopup)              \
     X(playSound) X(stopMusic) X(startLevelMusic) X(showNoMatchEffect) X(showEffect) X(screenInfo)         \
-    X(fitCamera) X(setUpTheme) X(levelHasTutorial) X(ensureSoundPlayer) X(levelSceneReady)
+    X(fitCamera) X(setUpTheme) X(levelHasTutorial) X(ensureSoundPlayer) X(levelSceneReady)               \
+    X(isMapMoving) X(moveMapFollowingTarget) X(moveMapAfterTargetFlight) X(targetFlySound)
 
 #define HEXPOP_COUNT_LINK(name) +1
 constexpr int kLinkCount = 0 HEXPOP_BOARD_LINKS(HEXPOP_COUNT_LINK);

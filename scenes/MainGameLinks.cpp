@@ -48,6 +48,9 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.addSpaceMove = [mover](int rows) { mover->spaceMove += rows; };
     links.startFirstMove = [mover] { mover->CheckFirstMove(); };
     links.moveMap = [mover] { mover->CheckMoveMap(false, 0, false); };
+    links.isMapMoving = [mover] { return mover->MovingMap(); };
+    links.moveMapFollowingTarget = [mover] { mover->CheckMoveMap(false, 0, true); };
+    links.moveMapAfterTargetFlight = [mover] { mover->CheckMoveMapTargetFlying(); };
 
     // ---- camera and theme -----------------------------------------------------------
     links.fitCamera = [camera] { camera->FixScreen(); };
@@ -84,6 +87,14 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         SoundManager::Instance->StopSound(TypeAudio::BG_Win);  // a replay from the win panel
         SoundManager::Instance->PlayBgMusic();
     };
+    links.targetFlySound = [](bool on) {
+        if (!SoundManager::Instance) return;
+        if (on) {
+            SoundManager::Instance->PlayTargetFlySoundFx();
+        } else {
+            SoundManager::Instance->StopTargetFlySoundFx();
+        }
+    };
     links.stopMusic = [] {
         if (SoundManager::Instance) SoundManager::Instance->StopBgMusic();
     };
@@ -115,6 +126,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);
     };
     mover->showStartGame = [flow] { flow->ShowStartGame(); };
+    flow->onLevelStarted = [board] { board->TargetFlyFirstMove(); };
 
     // ---- the launcher -------------------------------------------------------------------
     LauncherPrefab::Link(*board, parts.launcher);

@@ -6,6 +6,7 @@
 #include "autoplay/ReplaySession.h"
 #include "autoplay/TurnObserver.h"
 #include "autoplay/TurnReport.h"
+#include "board/FlyingTargetPrefab.h"
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubblePrefab.h"
@@ -114,6 +115,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialEffectPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    pool->listInputObj.push_back(FlyingTargetPrefab::PoolSetUp(templates));
     InputObj buddy;
     buddy.type = PoolItem::ColorBuddy;
     buddy.templateObject = ColorBuddy::CreateTemplate(&templates);
@@ -183,6 +185,8 @@ void BuildBoard(MainGameParts& parts, const SceneSettings& s) {
 
     parts.board = parts.boardObject->AddComponent<GameController>();
     parts.board->bubbleManager = &Catalogue();
+    parts.board->flyTargetPosition = s.Vec3("flyingTarget.position", parts.board->flyTargetPosition);
+    parts.board->timePerGridMove = s.Float("flyingTarget.timePerGridMove", parts.board->timePerGridMove);
     parts.registry->gameController = parts.board;
     if (LevelSourceOverride()) parts.board->levelSource = LevelSourceOverride();
     if (auto* pool = engine::Object::FindObjectOfType<PoolObj>(true)) pool->ItemParent = &parts.boardObject->transform();
@@ -194,6 +198,11 @@ void BuildBoard(MainGameParts& parts, const SceneSettings& s) {
     line->SetSize(s.Vec2("board.lineTopSize", {11.8f, 0.4f}));
     line->SetSortingOrder(2);
     parts.board->lineTop = &line->transform();
+
+    // The goal figure sits on the ceiling line and scrolls with the field.
+    FlyingTargetPrefab::CreateQueenCage(parts.boardObject->transform(),
+                                        s.Vec3("goalFigure.position", {9.4f, GameDefine::LINE_TOP_BASE + 0.1f, -0.2f}),
+                                        s.Float("goalFigure.scale", 0.9f));
 }
 
 void BuildFloor(MainGameParts& parts, const SceneSettings& s) {

@@ -104,8 +104,9 @@ void Bullet::ShowTargetMarker(bool show, Vec2 cell) {
     TellBoardTarget(false, Vec2{});
 }
 
-void Bullet::TellBoardTarget(bool, Vec2) {
-    // The flying target hides while the marker sits on its cell; it hooks in here when it lands.
+void Bullet::TellBoardTarget(bool hasTarget, Vec2 cell) {
+    // The flying target fades while the marker sits on its cell.
+    if (gameCtr) gameCtr->CheckForHideTarget(hasTarget, cell);
 }
 
 void Bullet::ResetBoosterHighlight() {

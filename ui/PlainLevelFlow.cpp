@@ -63,7 +63,9 @@ void PlainLevelFlow::ShowStartGame() {
 
 engine::Routine PlainLevelFlow::StartAfter(float delay) {
     co_await engine::WaitRealSeconds(delay);
-    if (GameState::state == State::Waiting) GameState::state = State::Ingame;
+    if (GameState::state != State::Waiting) co_return;
+    GameState::state = State::Ingame;
+    if (onLevelStarted) onLevelStarted();
 }
 
 void PlainLevelFlow::GameWin() {

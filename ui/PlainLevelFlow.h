@@ -33,6 +33,8 @@ public:
     // The level this scene was built for: the one a win credits, whatever the profile's
     // current level says by then.
     std::function<int()> levelPlayed;
+    // The level has started: the first shot may be taken (the flying target's first flight).
+    std::function<void()> onLevelStarted;
 
     void Awake() override;
     void Start() override;

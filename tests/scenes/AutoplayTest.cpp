@@ -8,6 +8,7 @@
 #include "autoplay/TurnReport.h"
 #include "engine/core/Random.h"
 #include "tests/scenes/SceneTestSupport.h"
+#include "tests/scenes/ShippedLevelPlay.h"
 #include "ui/PlainLevelFlow.h"
 
 namespace {
@@ -15,23 +16,7 @@ namespace {
 using autoplay::TurnReport;
 using scenetest::MainGameScene;
 
-// Plays a shipped level with the bot and returns the report's lines.
-std::vector<std::string> PlayShippedLevel(int level, uint32_t seed) {
-    MainGameScene scene;
-    engine::Random::InitState(seed);
-    std::ostringstream out;
-    autoplay::Bot::Attach();
-    TurnReport::Enable(out);
-    hexpop::PlayerData::SetCurrentLevel(level);
-    engine::SceneManager::LoadScene("MainGame");
-    MainGameScene::RunUntil([] { return TurnReport::FinalWritten(); }, 60 * 60 * 10);
-    autoplay::Bot::Attach(false);
-    TurnReport::Disable();
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using scenetest::PlayShippedLevel;
 
 class BotPlaysStarterLevel : public ::testing::TestWithParam<int> {};
 

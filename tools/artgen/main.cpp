@@ -15,11 +15,13 @@
 #include "tools/artgen/ColourKindArt.h"
 #include "tools/artgen/CritterBubbleArt.h"
 #include "tools/artgen/ElementBubbleArt.h"
+#include "tools/artgen/FlyingTargetArt.h"
 #include "tools/artgen/GoalArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
 #include "tools/artgen/ObstacleBubbleArt.h"
+#include "tools/artgen/QueenCageArt.h"
 #include "tools/artgen/CreatureArt.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/FlyerArt.h"
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     artgen::MagicBubbleArt::Generate(out);
     artgen::ItemArt::Generate(out);
     artgen::GoalArt::Generate(out);
+    artgen::FlyingTargetArt::Generate(out);
+    artgen::QueenCageArt::Generate(out);
     artgen::CatArt::Generate(out);
     artgen::OwlArt::Generate(out);
     artgen::SquirrelArt::Generate(out);

@@ -116,11 +116,16 @@ TEST(MouseTurn, CarriesTheFlyingTargetsCellRoundWithItsRing) {
     scene.Build("board_mouse_beside_the_target");
     // The target stands in the empty cell down-right of the mouse at (2, 5).
     scene.board->currentGrid = {3, 5};
+    // Where the target stands once the mice have turned, before it flies on by itself.
+    Vec2 afterTurn{-1, -1};
+    scene.board->onTurnStep = [&](const char* step) {
+        if (std::string(step) == "TurnBasedKinds") afterTurn = scene.board->currentGrid;
+    };
     scene.Shoot({1, 9}, BubbleColor::Pink);
     ASSERT_GT(scene.RunUntilFree(), 0);
     engine::Runtime::RunFrames(60);
-    EXPECT_EQ(scene.board->currentGrid.R, 3);
-    EXPECT_EQ(scene.board->currentGrid.C, 4) << "down-right turns to down-left";
+    EXPECT_EQ(afterTurn.R, 3);
+    EXPECT_EQ(afterTurn.C, 4) << "down-right turns to down-left";
     EXPECT_EQ(scene.At(2, 4)->bData.color, BubbleColor::Purple) << "the ring turned with it";
 }
 
