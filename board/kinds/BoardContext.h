@@ -125,6 +125,8 @@ public:
     // The flying target's cell, (-1, -1) when there is none.
     Vec2 FlyingTargetCell() const;
     void SetFlyingTargetCell(Vec2 cell);
+    // What draws the flying target (null without one).
+    engine::Transform* FlyingTargetBody() const;
     int& LowestRowInTurn();
     engine::Vector2 CellLocalPos(BubbleType type, int r, int c) const;
     // The turn end waits while these are set.

@@ -21,6 +21,7 @@ Vec2 BoardContext::LandingCell() const { return board_.cacheCell; }
 ModeGame BoardContext::Mode() const { return GameManager::eMode; }
 Vec2 BoardContext::FlyingTargetCell() const { return board_.currentGrid; }
 void BoardContext::SetFlyingTargetCell(Vec2 cell) { board_.currentGrid = cell; }
+engine::Transform* BoardContext::FlyingTargetBody() const { return board_.flyTarget; }
 int& BoardContext::LowestRowInTurn() { return board_.lowestRowInTurn; }
 
 engine::Vector2 BoardContext::CellLocalPos(BubbleType type, int r, int c) const {

@@ -188,6 +188,20 @@ engine::Routine SwingRing(BoardContext board, std::vector<Swing> swings) {
     }
 }
 
+// The flying target rides the ring with its bubbles, keeping its own rotation.
+engine::Routine SwingTarget(engine::Transform& body, engine::Vector2 centre, engine::Vector2 to) {
+    const engine::Vector3 start = body.localPosition();
+    float elapsed = 0.0f;
+    while (elapsed < kTurnDelay + kTurnTime) {
+        co_await engine::WaitFrame();
+        elapsed += engine::Time::deltaTime();
+        const float k = std::clamp((elapsed - kTurnDelay) / kTurnTime, 0.0f, 1.0f);
+        const engine::Vector2 at = centre + Rotated(start.xy() - centre, kStepDegrees * k);
+        body.SetLocalPosition({at.x, at.y, start.z});
+    }
+    body.SetLocalPosition({to.x, to.y, start.z});
+}
+
 bool AnyMouseShaking(const BoardContext& board, int topRow) {
     const auto& mice = board.Kinds().Of(KindList::RotMouse);
     return std::any_of(mice.begin(), mice.end(), [&](const Bubble* m) {
@@ -211,8 +225,12 @@ engine::Routine WaitForUpdateListRotMouse(BoardContext board, std::vector<Bubble
         const engine::Vector2 centrePos = ring.mouse->LocalPos();
         if (ring.mouse == targetCarrier) {
             const Vec2 target = board.FlyingTargetCell();
-            board.SetFlyingTargetCell(
-                FindNewGridRotate(target, board.CellLocalPos(BubbleType::Normal, target.R, target.C), centre, centrePos));
+            const Vec2 to =
+                FindNewGridRotate(target, board.CellLocalPos(BubbleType::Normal, target.R, target.C), centre, centrePos);
+            board.SetFlyingTargetCell(to);
+            if (engine::Transform* body = board.FlyingTargetBody()) {
+                board.StartRoutine(SwingTarget(*body, centrePos, board.CellLocalPos(BubbleType::Normal, to.R, to.C)));
+            }
         }
         std::vector<Swing> swings;
         for (Bubble* b : ring.bubbles) {
