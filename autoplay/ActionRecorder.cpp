@@ -29,8 +29,17 @@ void ActionRecorder::LateUpdate() {
         swap.frame = frame;
         ReplaySession::AddAction(swap);
     }
+    // The helper's throw starts on the frame the booster trigger was tapped.
+    const bool throwing = parts_.gun->isSwitchingBooster;
+    if (throwing && !wasThrowing_) {
+        ReplayAction booster;
+        booster.type = ReplayAction::Type::Booster;
+        booster.frame = frame;
+        ReplaySession::AddAction(booster);
+    }
     wasFlying_ = flying;
     wasSwapping_ = swapping;
+    wasThrowing_ = throwing;
     if (hexpop::PlainLevelFlow::Instance && hexpop::PlainLevelFlow::Instance->Ended()) ReplaySession::EndRecording();
 }
 

@@ -18,6 +18,7 @@ private:
     int startFrame_ = 0;
     bool wasFlying_ = false;
     bool wasSwapping_ = false;
+    bool wasThrowing_ = false;
 };
 
 }  // namespace autoplay

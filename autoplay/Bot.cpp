@@ -5,6 +5,7 @@
 #include <map>
 
 #include "autoplay/AimFinder.h"
+#include "autoplay/BoosterTap.h"
 #include "autoplay/AimTouch.h"
 #include "autoplay/ShotPredictor.h"
 #include "board/GameController.h"
@@ -64,6 +65,7 @@ void Bot::Update() {
     switch (phase_) {
         case Phase::Idle: {
             if (!Ready()) return;
+            if (TapReadyBooster()) return;
             auto plan = PlanShot();
             if (!plan) return;
             if (plan->swap) {
@@ -99,6 +101,18 @@ void Bot::Update() {
             }
             return;
     }
+}
+
+bool Bot::TapReadyBooster() {
+    // A charged booster is always worth using: tap the helper, then aim the booster
+    // like the bubble it replaces.
+    if (!BoosterTap::Usable() || hexpop::IsBoosterBullet(bullet_->type)) return false;
+    std::optional<engine::Vector2> tap = BoosterTap::Point(*gun_);
+    if (!tap) return false;
+    finger_.Press(*tap).Wait(1).Release();
+    phase_ = Phase::Swapping;  // wait for the finger and the throw, then plan the shot
+    waitFrames_ = 0;
+    return true;
 }
 
 BoardSnapshot Bot::Snapshot() const {

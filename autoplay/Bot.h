@@ -57,6 +57,8 @@ private:
     enum class Phase { Idle, Aiming, WaitingShot, Swapping };
 
     bool FindScene();
+    // Taps the helper when it carries a usable booster; true when it did.
+    bool TapReadyBooster();
     bool Ready() const;
     Plan BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
                  float jitter);

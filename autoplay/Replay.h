@@ -7,7 +7,7 @@ namespace autoplay {
 
 // One thing the player did, in the order it happened.
 struct ReplayAction {
-    enum class Type { Shot, Swap };
+    enum class Type { Shot, Swap, Booster };  // Booster: the tap on the helper that throws it
     Type type = Type::Shot;
     // Shots: the launcher's aim in degrees, 0 = right, 90 = straight up, 180 = left.
     double aim = 90.0;

@@ -40,7 +40,9 @@ std::string ReadAction(const Json& j, size_t index, std::optional<int> previousF
     const std::string where = "action " + std::to_string(index + 1);
     if (!j.is_object()) return where + " must be a JSON object";
     auto type = j.find("type");
-    if (type == j.end() || !type->is_string()) return where + " needs a \"type\" of \"shot\" or \"swap\"";
+    if (type == j.end() || !type->is_string()) {
+        return where + " needs a \"type\" of \"shot\", \"swap\" or \"booster\"";
+    }
     const auto& name = type->get_ref<const std::string&>();
     if (name == "shot") {
         out.type = ReplayAction::Type::Shot;
@@ -53,8 +55,10 @@ std::string ReadAction(const Json& j, size_t index, std::optional<int> previousF
         }
     } else if (name == "swap") {
         out.type = ReplayAction::Type::Swap;
+    } else if (name == "booster") {
+        out.type = ReplayAction::Type::Booster;
     } else {
-        return where + " has the unknown type " + Shown(*type) + " (known: \"shot\", \"swap\")";
+        return where + " has the unknown type " + Shown(*type) + " (known: \"shot\", \"swap\", \"booster\")";
     }
     if (auto frame = j.find("frame"); frame != j.end() && !frame->is_null()) {
         long long value = 0;
@@ -88,7 +92,11 @@ ReplayFormat::Result Fail(std::string error) { return {std::nullopt, std::move(e
 
 nlohmann::ordered_json ActionJson(const ReplayAction& a) {
     nlohmann::ordered_json j;
-    j["type"] = a.type == ReplayAction::Type::Shot ? "shot" : "swap";
+    switch (a.type) {
+        case ReplayAction::Type::Shot: j["type"] = "shot"; break;
+        case ReplayAction::Type::Swap: j["type"] = "swap"; break;
+        case ReplayAction::Type::Booster: j["type"] = "booster"; break;
+    }
     if (a.type == ReplayAction::Type::Shot) j["aim"] = a.aim;
     if (a.frame) j["frame"] = *a.frame;
     return j;

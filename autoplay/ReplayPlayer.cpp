@@ -4,9 +4,11 @@
 #include <sstream>
 
 #include "autoplay/AimTouch.h"
+#include "autoplay/BoosterTap.h"
 #include "autoplay/ReplaySession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "foundation/GameDefine.h"
 #include "foundation/PlayerData.h"
 #include "shooter/Bullet.h"
@@ -40,6 +42,8 @@ std::string ReplayPlayer::Describe(const ReplayAction& action) const {
     text << "action " << next_ + 1 << " (";
     if (IsShot(action)) {
         text << "shot at " << action.aim << " degrees";
+    } else if (action.type == ReplayAction::Type::Booster) {
+        text << "booster";
     } else {
         text << "swap";
     }
@@ -55,10 +59,13 @@ void ReplayPlayer::Update() {
     }
     const bool flying = parts_.bullet->state == hexpop::BulletState::Move;
     const bool swapping = parts_.gun->switchingBubble;
+    const bool throwing = parts_.gun->isSwitchingBooster;
     sawFlight_ = sawFlight_ || (flying && !wasFlying_);
     sawSwap_ = sawSwap_ || (swapping && !wasSwapping_);
+    sawThrow_ = sawThrow_ || (throwing && !wasThrowing_);
     wasFlying_ = flying;
     wasSwapping_ = swapping;
+    wasThrowing_ = throwing;
 
     if (phase_ != Phase::Done && LevelOver()) {
         if (next_ < actions.size()) {
@@ -114,6 +121,8 @@ bool ReplayPlayer::TryStart(const ReplayAction& action) {
         return true;
     }
     if (!parts_.AwaitsInput()) return false;
+    // A charged booster whose helper is still showing the ball takes the tap a moment later.
+    if (action.type == ReplayAction::Type::Booster && BoosterTap::Charging()) return false;
     Begin(action, LevelFrame() + lead);
     return true;
 }
@@ -123,15 +132,28 @@ void ReplayPlayer::Begin(const ReplayAction& action, int releaseFrame) {
     const int between = releaseFrame - LevelFrame() - 2;
     if (IsShot(action)) {
         finger_.Press(touch.ForDegrees(90.0)).MoveTo(touch.ForDegrees(action.aim), std::max(1, between)).Release();
+    } else if (action.type == ReplayAction::Type::Booster) {
+        // With no helper to tap, the press goes to the strip that never aims and the
+        // action is refused.
+        const engine::Vector2 nowhere{parts_.gun->gunUIPos.x, static_cast<float>(engine::Screen::height()) - 1.0f};
+        finger_.Press(BoosterTap::Point(*parts_.gun).value_or(nowhere)).Wait(between).Release();
     } else {
         finger_.Press(touch.ForSwap()).Wait(between).Release();
     }
     sawFlight_ = false;
     sawSwap_ = false;
+    sawThrow_ = false;
     phase_ = Phase::Acting;
 }
 
-bool ReplayPlayer::ActionSeen(const ReplayAction& action) const { return IsShot(action) ? sawFlight_ : sawSwap_; }
+bool ReplayPlayer::ActionSeen(const ReplayAction& action) const {
+    switch (action.type) {
+        case ReplayAction::Type::Shot: return sawFlight_;
+        case ReplayAction::Type::Swap: return sawSwap_;
+        case ReplayAction::Type::Booster: return sawThrow_;
+    }
+    return false;
+}
 
 void ReplayPlayer::Refused(const ReplayAction& action, const std::string& why) {
     if (action.frame && !retrying_) {

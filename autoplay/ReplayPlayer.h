@@ -53,6 +53,8 @@ private:
     bool wasSwapping_ = false;
     bool sawFlight_ = false;
     bool sawSwap_ = false;
+    bool wasThrowing_ = false;
+    bool sawThrow_ = false;
 };
 
 }  // namespace autoplay

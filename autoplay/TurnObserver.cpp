@@ -12,6 +12,18 @@
 #include "ui/UITopController.h"
 
 namespace autoplay {
+namespace {
+
+const char* BoosterName(hexpop::BulletType type) {
+    switch (type) {
+        case hexpop::BulletType::Rainbow: return "Rainbow";
+        case hexpop::BulletType::WaterBall: return "WaterBall";
+        case hexpop::BulletType::Lightning: return "Lightning";
+        default: return "None";
+    }
+}
+
+}  // namespace
 
 void TurnObserver::Start() {
     TurnReport::BeginLevel();
@@ -24,6 +36,11 @@ bool TurnObserver::FindScene() {
     if (!registry) return false;
     board_ = registry->gameController;
     bullet_ = registry->bullet;
+    if (board_) {
+        board_->onBoosterCleared = [this](hexpop::BulletType type, const std::vector<hexpop::Vec2>& cells) {
+            current_.booster = BoosterUse{BoosterName(type), static_cast<int>(cells.size())};
+        };
+    }
     return board_ && bullet_;
 }
 

@@ -127,6 +127,7 @@ std::string TurnReport::FormatTurn(const TurnRecord& turn) {
     j["goalLeft"] = turn.goalLeft;
     j["cleared"] = ClearedJson(turn.cleared);
     j["conversions"] = ConversionsJson(turn.conversions);
+    if (turn.booster) j["booster"] = {{"type", turn.booster->type}, {"cleared", turn.booster->cleared}};
     if (turn.board) j["board"] = BoardJson(*turn.board);
     return j.dump();
 }
@@ -160,6 +161,16 @@ std::optional<TurnRecord> TurnReport::ParseTurn(std::string_view line) {
         return std::nullopt;
     }
     Get(*j, "goalLeft", t.goalLeft);
+    if (auto booster = j->find("booster"); booster != j->end()) {
+        auto type = booster->find("type");
+        BoosterUse use;
+        if (!booster->is_object() || type == booster->end() || !type->is_string() ||
+            !Get(*booster, "cleared", use.cleared)) {
+            return std::nullopt;
+        }
+        use.type = type->get<std::string>();
+        t.booster = use;
+    }
     if (t.landed) {
         auto cell = j->find("cell");
         if (cell == j->end() || !cell->is_object() || !Get(*cell, "row", t.row) || !Get(*cell, "col", t.col)) {

@@ -24,6 +24,13 @@ struct BoardCellRecord {
     bool operator==(const BoardCellRecord&) const = default;
 };
 
+// A booster fired in a turn: which, and how many bubbles it took itself.
+struct BoosterUse {
+    std::string type;  // "Rainbow", "WaterBall" or "Lightning"
+    int cleared = 0;
+    bool operator==(const BoosterUse&) const = default;
+};
+
 // One resolved turn as a machine reads it.
 struct TurnRecord {
     int turn = 0;                 // 1 for the level's first shot
@@ -39,6 +46,7 @@ struct TurnRecord {
     // dropped above are its totals); and every in-place change of kind or colour.
     std::map<hexpop::TurnTally::Key, int> cleared;
     std::vector<hexpop::TurnTally::Conversion> conversions;
+    std::optional<BoosterUse> booster;  // set when the shot was a booster
     // The board after the turn settled, when the report asks for it.
     std::optional<std::vector<BoardCellRecord>> board;
 };

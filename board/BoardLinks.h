@@ -45,10 +45,12 @@ struct BoardLinks {
     std::function<bool()> isLoadedShotNormal;                   // no booster is loaded
     std::function<void()> prepareNextShot;                      // the next bubble comes into the launcher
     std::function<void()> resetGunForEndGame;                   // the launcher stops taking aim
-    std::function<void(int)> refillBoosterBar;                  // booster bar charge after a booster shot
+    std::function<void(int)> refillBoosterBar;
+    std::function<engine::Vector2()> launchPoint;               // where the loaded bubble sits                  // booster bar charge after a booster shot
 
     // ---- top bar, popups, characters --------------------------------------------------
     std::function<void(int)> updateTargetCount;  // remaining cells (ClearAllBubbles), the target's row (HelpGhostBuddied)
+    std::function<void(int, bool)> updateScore;                          // points of a turn, streak bonus or not
     std::function<void(engine::Object*, engine::Vector3)> collectTarget;  // a freed buddy flies to the goal
     std::function<void(engine::Object*, engine::Vector3)> collectBellCat;  // ... a bell cat, its own way
     std::function<void(bool)> gameOver;                                  // the level is lost (forced or not)
@@ -60,6 +62,8 @@ struct BoardLinks {
     std::function<void(bool)> targetFlySound;  // the flying target's looping sound on / off
     std::function<void()> stopMusic;
     std::function<void()> startLevelMusic;
+    std::function<void()> showBGEffect;  // the board darkens while a booster acts
+    std::function<void()> hideBGEffect;
     std::function<void(Vec2)> showNoMatchEffect;  // the mark on a shot that matched nothing
     std::function<void(BubbleType, BubbleColor, engine::Vector2)> showEffect;  // burst effect of a kind
     std::function<BoardScreenInfo()> screenInfo;

@@ -302,6 +302,26 @@ public:
     void CollectBuddy(Bubble* bubble);
     void CollectIceBuddy(Bubble* bubble);
 
+    // ---- in-board boosters (GameController_Boosters.cpp) -------------------------------------------
+    // The highlighted set of each booster while it is aimed; firing clears exactly it.
+    std::vector<Bubble*> listBubblesRainbow;
+    std::vector<Bubble*> listBubblesWaterBall;
+    std::vector<Bubble*> listBubblesLightning;
+    engine::Vector2 directWaterBall;
+    engine::Vector2 directLightningBall;
+    Bubble* currSelectedBubble = nullptr;  // what the rainbow or lightning highlight was built from
+    void SetSelectedRainBow(Vec2 cell, engine::Vector2 lastPoint, Bubble* lastBubble);
+    void SetSelectedLightning(Vec2 cell, engine::Vector2 lastPoint, Bubble* lastBubble);
+    void SetSelectedWaterBall(Vec2 cell, const std::vector<engine::Vector2>& listPath,
+                              const std::vector<Bubble*>& listBubbles, engine::Vector2 direct);
+    void ResetSelectedBubbles();
+    void AddRotateBorder(Bubble& bubble);
+    void RainbowBoosterHandle(Vec2 cell, bool& shootSucces, const BubbleData& bulletData);
+    void WaterBallBoosterHandle(Vec2 cell, bool& shootSucces, const BubbleData& bulletData);
+    void LightningBoosterHandleV2(Vec2 cell, bool& shootSucces, const BubbleData& bulletData);
+    // After a booster has cleared its set: its type and the cells of the bubbles it took.
+    std::function<void(BulletType, const std::vector<Vec2>& cleared)> onBoosterCleared;
+
     // ---- active specials that go off as they burst ---------------------------------------------
     void StarBubbleHandle(Bubble* bubble);
     void ActiveArrowBubble(Bubble* bubble);
@@ -403,6 +423,11 @@ private:
     void PlayCobwebDisappear(Bubble& bubble);
     void StartBuddyCollectAnimation(Bubble& buddy);
     void DressIceBuddyFlyer(engine::Object& flyer, const Bubble& iceBuddy);
+
+    engine::Routine RainbowClear(Vec2 cell, std::vector<Bubble*> targets);
+    engine::Routine WaterBallClear(Vec2 cell, std::vector<Bubble*> targets);
+    engine::Routine LightningClear(Vec2 cell, std::vector<Bubble*> targets);
+    void ClearBoosterSet(BulletType booster, const std::vector<Bubble*>& targets, Vec2 cell);
 
     bool levelLoaded_ = false;
     std::string loadError_;

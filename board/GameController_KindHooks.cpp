@@ -94,9 +94,14 @@ void GameController::UpdatePlasterBubbles() {
     counter_kind::UpdatePlasterBubbles(board);
 }
 
-void GameController::HandleBoosterShot(BulletType /*bulletType*/, Vec2 /*cell*/, const BubbleData& /*bulletData*/) {
-    // Filled by the in-board boosters (rainbow, water ball, lightning), which end the turn
-    // themselves.
+void GameController::HandleBoosterShot(BulletType bulletType, Vec2 cell, const BubbleData& bulletData) {
+    // Each booster ends the turn itself once its clear is over (GameController_Boosters.cpp).
+    switch (bulletType) {
+        case BulletType::Rainbow: RainbowBoosterHandle(cell, shootSuccess, bulletData); break;
+        case BulletType::WaterBall: WaterBallBoosterHandle(cell, shootSuccess, bulletData); break;
+        case BulletType::Lightning: LightningBoosterHandleV2(cell, shootSuccess, bulletData); break;
+        default: StartCoroutine(FinishShoot(0.0f, cell)); break;
+    }
 }
 
 void GameController::ReactDirectNeighbours(Vec2 cell, const std::vector<Bubble*>& listNear, bool timeOne,

@@ -165,6 +165,15 @@ std::span<const GameController::TurnEndStep> GameController::TurnEndSteps() {
                         if (isEndGame) g.StartCoroutine(g.FinishBoard(std::move(toFree)));
                         return 0.0f;
                     }},
+        // Points for what the turn burst and dropped, with the streak bonus before the
+        // streak may end.
+        TurnEndStep{.name = "UpdateScore",
+                    .run = [](G& g, T&) {
+                        const int points = GameDefine::SCORE_PER_BURST * g.normalBubblesCount +
+                                           GameDefine::SCORE_PER_DROP * g.dropBubblesCount;
+                        if (points > 0 && g.links.updateScore) g.links.updateScore(points, true);
+                        return 0.0f;
+                    }},
         TurnEndStep{.name = "SuccessStreak",
                     .run = [](G& g, T&) {
                         if (!g.shootSuccess || g.fireSpecial) GameDefine::NUMBER_SUCCESS = 0;

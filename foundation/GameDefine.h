@@ -47,6 +47,8 @@ public:
     // --- constants ---------------------------------------------------------------
     static constexpr int REFILL_BOOSTER_NUM = 8;
     static constexpr int REFILL_BOOSTER_STEP = 1;
+    static constexpr int SCORE_PER_BURST = 10;  // points of a bubble that bursts in a group
+    static constexpr int SCORE_PER_DROP = 20;   // points of a bubble that falls
     static constexpr int OUTOFMOVE_REWARD = 10;
     static constexpr int MAP_BOOSTER_LEVEL = 16;
     static constexpr int INGAME_BOOSTER_RAINBOW_LEVEL = 8;

@@ -13,7 +13,8 @@ namespace hexpop {
     X(updateTargetCount) X(collectTarget) X(collectBellCat) X(gameOver) X(playLoseAnimations) X(showLosePopup)              \
     X(playSound) X(stopMusic) X(startLevelMusic) X(showNoMatchEffect) X(showEffect) X(screenInfo)         \
     X(fitCamera) X(setUpTheme) X(levelHasTutorial) X(ensureSoundPlayer) X(levelSceneReady)               \
-    X(isMapMoving) X(moveMapFollowingTarget) X(moveMapAfterTargetFlight) X(targetFlySound)
+    X(isMapMoving) X(moveMapFollowingTarget) X(moveMapAfterTargetFlight) X(targetFlySound)              \
+    X(launchPoint) X(showBGEffect) X(hideBGEffect) X(updateScore)
 
 #define HEXPOP_COUNT_LINK(name) +1
 constexpr int kLinkCount = 0 HEXPOP_BOARD_LINKS(HEXPOP_COUNT_LINK);

@@ -25,8 +25,6 @@ namespace hexpop {
 const std::map<std::string_view, std::string_view>& MainGameLinks::PendingLinks() {
     static const std::map<std::string_view, std::string_view> pending = {
         {"gameOver", "the in-game popups issue (the lose popup's switchboard)"},
-        {"playLoseAnimations", "the helper characters issue"},
-        {"refillBoosterBar", "the booster bar issue"},
         {"levelHasTutorial", "the tutorials issue"},
         {"levelSceneReady", "the scene loader issue (loading screen)"},
     };
@@ -102,6 +100,8 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.showEffect = [effects](BubbleType kind, BubbleColor colour, engine::Vector2 at) {
         effects->ShowEffect({kind, colour}, at);
     };
+    links.showBGEffect = [effects] { effects->ShowBGEffect(); };
+    links.hideBGEffect = [effects] { effects->HideBGEffect(); };
     links.showNoMatchEffect = [effects, board](Vec2 cell) {
         if (Bubble* shot = board->At(cell)) effects->ShowEffectNoMatch(*shot);
     };
@@ -109,6 +109,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
 
     // ---- top bar and the end of the level ---------------------------------------------
     links.updateTargetCount = [top](int remain) { top->UpdateTargetCount(remain); };
+    links.updateScore = [top](int points, bool streak) { top->UpdateScore(points, streak); };
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
     links.collectBellCat = [top](engine::Object* flyer, engine::Vector3) { top->CollectTargetBellCat(flyer); };
     links.showLosePopup = [flow] { flow->ShowLose(); };
@@ -122,6 +123,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     };
     flow->playSound = links.playSound;
     top->addScore = [board](int value) { board->currentScore += value; };
+    top->currentScore = [board] { return board->currentScore; };
     top->returnToPool = [](engine::Object* o) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);
     };
@@ -137,6 +139,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         gun->UpdateUIPos();
         // The hang-7, mirror and grass bubbles prepare here once those kinds exist.
     };
+    links.launchPoint = [bullet] { return bullet->rootBullet; };
     top->resetDirectLineFinishGame = [gun] { gun->ResetDirectLineFinishGame(); };
     flow->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
 

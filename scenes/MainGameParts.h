@@ -11,7 +11,9 @@ class Object;
 
 namespace hexpop {
 
+class BoosterAdsController;
 class CameraController;
+class CharacterBaseController;
 class EffectController;
 class GameController;
 class MapMoverController;
@@ -34,6 +36,8 @@ struct MainGameParts {
     UITopController* top = nullptr;
     PlainLevelFlow* flow = nullptr;
     EffectController* effects = nullptr;
+    CharacterBaseController* mainCharacter = nullptr;
+    BoosterAdsController* boosterBar = nullptr;
 };
 
 // Connects the parts: what the board, the scroller, the top bar and the level flow ask

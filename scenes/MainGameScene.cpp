@@ -9,6 +9,7 @@
 #include "board/FlyingTargetPrefab.h"
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
+#include "board/boosters/BoosterPrefab.h"
 #include "bubble/BubblePrefab.h"
 #include "board/ItemPrefab.h"
 #include "bubble/SpecialPrefabs.h"
@@ -34,6 +35,7 @@
 #include "presentation/PoolManager.h"
 #include "presentation/PoolObj.h"
 #include "presentation/ThemeManager.h"
+#include "scenes/MainGameCharacters.h"
 #include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
@@ -114,6 +116,7 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     for (const InputObj& setUp : LauncherPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialPrefabs::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : NumberBadgePrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    for (const InputObj& setUp : BoosterPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     for (const InputObj& setUp : SpecialEffectPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
     pool->listInputObj.push_back(FlyingTargetPrefab::PoolSetUp(templates));
     InputObj buddy;
@@ -249,6 +252,7 @@ void BuildLauncher(MainGameParts& parts, engine::Scene& scene, const SceneSettin
     gun->colorTextNormal = s.Color("gun.colorTextNormal", gun->colorTextNormal);
     gun->colorTextWarning = s.Color("gun.colorTextWarning", gun->colorTextWarning);
     Bullet* bullet = launcher.bullet;
+    bullet->listBulletDatas = BoosterPrefab::BulletDatas();
     bullet->speed = s.Float("bullet.speed", bullet->speed);
     bullet->bunlletForce = s.Float("bullet.bunlletForce", bullet->bunlletForce);
     bullet->gForce = s.Float("bullet.gForce", bullet->gForce);
@@ -314,6 +318,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     BuildInterface(parts, settings);
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
+    MainGameCharacters::Build(parts, settings);
     AddAutoplay(parts);
 }
 

@@ -82,6 +82,19 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     countText->SetFontSize(s.Int("ui.topBar.countFontSize", 60));
     countText->SetFont(engine::Fonts::kDefaultBold);
 
+    engine::RectTransform* level = Element("LevelNumber", &bar->transform());
+    level->Place({0.5f, 0.5f}, s.Vec2("ui.topBar.levelPosition", {250, 16}), s.Vec2("ui.topBar.levelSize", {200, 36}));
+    auto* levelText = level->gameObject().AddComponent<engine::Text>("");
+    levelText->SetFontSize(s.Int("ui.topBar.levelFontSize", 26));
+    levelText->SetFont(engine::Fonts::kDefaultBold);
+    levelText->SetColor(s.Color("ui.topBar.levelColor", {1.0f, 0.86f, 0.45f, 1}));
+
+    engine::RectTransform* score = Element("Score", &bar->transform());
+    score->Place({0.5f, 0.5f}, s.Vec2("ui.topBar.scorePosition", {250, -16}), s.Vec2("ui.topBar.scoreSize", {200, 40}));
+    auto* scoreText = score->gameObject().AddComponent<engine::Text>("0");
+    scoreText->SetFontSize(s.Int("ui.topBar.scoreFontSize", 32));
+    scoreText->SetFont(engine::Fonts::kDefaultBold);
+
     BuildLivesCounter(s, &bar->transform());
     BuildProgressNotice(s, &canvasObj->transform());
 
@@ -91,9 +104,15 @@ UITopController* MainGameUi::BuildTopBar(const SceneSettings& s, engine::Camera*
     top->canvas = canvas;
     top->targetTr = &goal->transform();
     top->targetAnim = &goal->transform();
-    top->targetCountTxt = [countText, alive = countText->Watch()](const std::string& text) {
-        if (!alive.expired()) countText->SetText(text);
+    // The texts outlive nothing of the bar, but the bar may go before a late update.
+    const auto show = [](engine::Text* text) {
+        return [text, alive = text->Watch()](const std::string& value) {
+            if (!alive.expired()) text->SetText(value);
+        };
     };
+    top->targetCountTxt = show(countText);
+    top->scoreTxt = show(scoreText);
+    top->levelTxt = show(levelText);
     return top;
 }
 

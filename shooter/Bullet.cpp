@@ -110,7 +110,14 @@ void Bullet::TellBoardTarget(bool hasTarget, Vec2 cell) {
 }
 
 void Bullet::ResetBoosterHighlight() {
-    // The in-board boosters clear their highlighting here when they land.
+    // The aim is over: nothing stays highlighted, and the next aim builds its set afresh.
+    vTarget = Vec2{-1, -1};
+    vLastPos = Vector2{-999.0f, -999.0f};
+    if (!gameCtr) return;
+    gameCtr->ResetSelectedBubbles();
+    gameCtr->listBubblesRainbow.clear();
+    gameCtr->listBubblesWaterBall.clear();
+    gameCtr->listBubblesLightning.clear();
 }
 
 void Bullet::UpdateMirrorBubbles(BubbleColor) {
@@ -143,6 +150,7 @@ void Bullet::UpdateBoosterHighlight(bool hasCell, Vec2 cell, Vector2 direction) 
                 waterTouchPoints.clear();
                 waterBubbles.clear();
                 NextStepWaterBall(rootBullet, direction, waterTouchPoints, waterBubbles);
+                waterDirection = direction;
                 vTarget = cell;
                 vLastPos = end;
                 HighlightBoosterTarget(cell, end, nullptr);
@@ -172,9 +180,16 @@ void Bullet::NextStepWaterBall(Vector2 pos, Vector2 direction, std::vector<Vecto
     }
 }
 
-void Bullet::HighlightBoosterTarget(Vec2, Vector2, Bubble*) {
-    // The in-board boosters highlight what they would hit here (the rainbow's and the
-    // lightning's target, the water ball's sweep in waterBubbles) when they land.
+void Bullet::HighlightBoosterTarget(Vec2 cell, Vector2 end, Bubble* hit) {
+    if (!gameCtr) return;
+    switch (type) {
+        case BulletType::Rainbow: gameCtr->SetSelectedRainBow(cell, end, hit); break;
+        case BulletType::Lightning: gameCtr->SetSelectedLightning(cell, end, hit); break;
+        case BulletType::WaterBall:
+            gameCtr->SetSelectedWaterBall(cell, waterTouchPoints, waterBubbles, waterDirection);
+            break;
+        default: break;
+    }
 }
 
 bool Bullet::IsTargetShown() const { return bulletTarget && bulletTarget->gameObject().activeSelf(); }
@@ -217,7 +232,8 @@ void Bullet::ShootBullet(Vector2 directBall) {
 
 void Bullet::ShootSpecialBullet() {
     if (!gameCtr) return;
-    ResetBoosterHighlight();
+    // The borders go; the highlighted sets stay for the board's clear.
+    gameCtr->ResetSelectedBubbles();
     RemoveChild();
     Vec2 cell = gameCtr->GetFreeGridInRadius(vLastPos);
     gameCtr->InsertBullet(type, cell, bulletData, Vector2{}, Vector2{});
@@ -285,8 +301,8 @@ void Bullet::StopRun() {
     UpdateNewBullet();
 }
 
-void Bullet::RefillBoosterBar(int) {
-    // The booster bar takes its charge here once it lands.
+void Bullet::RefillBoosterBar(int amount) {
+    if (refillBoosterBar) refillBoosterBar(amount);
 }
 
 void Bullet::PlaySound(const char* cue) {
@@ -335,6 +351,8 @@ void Bullet::SetSpecialBullet(BulletType newType, bool addChild, bool playSound)
     type = newType;
     FadeOutMagicCircle(0.25f);
     if (addChild && PoolObj::instance) {
+        // The set-ups may be given after this bullet woke up.
+        for (const BulletData& data : listBulletDatas) dataDict.try_emplace(data.type, data);
         auto it = dataDict.find(newType);
         if (it != dataDict.end()) {
             RemoveChild();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ public:
     const BubbleManager* bubbleManager = nullptr;
     GameController* gameCtr = nullptr;
     GunController* gunCtr = nullptr;
+    std::function<void(int)> refillBoosterBar;  // the booster bar's charge after a landed shot
 
     void Awake() override;
 
@@ -139,6 +141,7 @@ private:
     TrajectoryResult trajectory;
     std::vector<engine::Vector2> waterTouchPoints;
     std::vector<Bubble*> waterBubbles;
+    engine::Vector2 waterDirection;
     std::vector<engine::Vector2> shotPath;
     int fadeDirection = 0;  // +1 fading in, -1 fading out, 0 idle
 };

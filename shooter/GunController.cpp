@@ -131,7 +131,9 @@ void GunController::InputHandle() {
             if (touch.y >= static_cast<float>(engine::Screen::height()) - kTopDeadZone) return;
             if (pressed) {
                 firstPressPos = touch;
-                if (IsBoosterTriggerArea(touch)) preTriggerBooster = true;
+                // Each press decides afresh: a release that swapped or shot leaves the flag
+                // as it was, and a stale one would block every later aim.
+                preTriggerBooster = IsBoosterTriggerArea(touch);
             }
             if (held && touch.y > gunUIPos.y && !preTriggerBooster) {
                 pressPos = touch;
@@ -401,13 +403,10 @@ bool GunController::TutorialRelease(Vector2) {
     return false;
 }
 
-bool GunController::IsAdsBoosterReady() const {
-    // The booster bar reports a charged booster here once it lands.
-    return false;
-}
+bool GunController::IsAdsBoosterReady() const { return adsBoosterReady && adsBoosterReady(); }
 
 void GunController::UseAdsBooster() {
-    // The booster bar delivers its booster here once it lands.
+    if (useAdsBooster) useAdsBooster();
 }
 
 void GunController::SkipVictoryOnRelease() {
@@ -415,7 +414,7 @@ void GunController::SkipVictoryOnRelease() {
 }
 
 void GunController::PlayShootPose() {
-    // The main character's shooting pose plays here once the characters land.
+    if (playShootPose) playShootPose();
 }
 
 void GunController::PlaySound(const char* cue) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -77,6 +78,12 @@ public:
     bool effNumberRunning = false;
     bool txtNumberShotBusy = false;
     GameController* gameCtr = nullptr;
+    // The booster bar and the characters, wired by the scene.
+    std::function<bool()> adsBoosterReady;    // a charged booster waits for the trigger tap
+    std::function<void()> useAdsBooster;      // the tap on the booster trigger
+    std::function<void()> playShootPose;      // the main character reacts to a shot
+    std::function<void()> onLowMoves;         // moves have just run low
+    std::function<void()> onMovesGranted;     // extra moves came in (the out-of-moves reward)
 
     static constexpr float kShotGate = 0.5f;         // seconds between two shots
     static constexpr float kTopDeadZone = 200.0f;    // pixels at the top of the screen that never aim

@@ -48,6 +48,7 @@ void GunController::StopBlink() {
 void GunController::StartBlinkIfWarning() {
     if (GameDefine::NUMBER_SHOTS == kWarningShots && !effNumberRunning && GameState::state != State::GameWin) {
         EffectNumberShoot();
+        if (onLowMoves) onLowMoves();
     }
 }
 
@@ -83,6 +84,7 @@ void GunController::UpdateMoveWithEffect(int value) {
 void GunController::UpdateOutOfMoveBonus(int value) {
     UpdateMove(value);
     StartTextEffect(value);
+    if (onMovesGranted) onMovesGranted();
 }
 
 void GunController::StartTextEffect(int value) {

@@ -15,6 +15,7 @@
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
+#include "foundation/PlayerData.h"
 #include "presentation/PoolManager.h"
 
 namespace hexpop {
@@ -26,6 +27,7 @@ void UITopController::OnDestroy() {
 }
 
 void UITopController::Start() {
+    if (levelTxt) levelTxt("Level " + std::to_string(PlayerData::CurrentLevel()));
     GameDefine::NUMBER_SUCCESS = 0;
     SetTargetCount();
     UpdateScore(0, true);
@@ -112,6 +114,8 @@ void UITopController::UpdateScore(int value, bool useNumberSuccess) {
     int add = value;
     if (useNumberSuccess) add += 2 * std::max(0, GameDefine::NUMBER_SUCCESS);
     if (addScore) addScore(add);
+    shownScore_ = currentScore ? currentScore() : shownScore_ + add;
+    if (scoreTxt) scoreTxt(std::to_string(shownScore_));
 }
 
 void UITopController::CollectTarget(engine::Object* targetObj) {

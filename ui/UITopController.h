@@ -40,13 +40,17 @@ public:
     // Goal icons to show (same order as the catalogue's) when the catalogue's picture is not shipped.
     std::vector<std::string> fallbackTargetIcons;
 
-    // What the count shows; the text itself is drawn by whoever listens.
+    // What the count, the score and the level number show; the texts themselves are
+    // drawn by whoever listens.
     std::function<void(const std::string&)> targetCountTxt;
+    std::function<void(const std::string&)> scoreTxt;
+    std::function<void(const std::string&)> levelTxt;
     // The rest of the level, wired by the scene.
     std::function<void()> clearAll;                   // the board bursts everything left
     std::function<void()> resetDirectLineFinishGame;  // the gun's aim ends for good
     std::function<void()> gameWin;                    // the win flow, 1 s after the last target
     std::function<void(int)> addScore;                // the board's score
+    std::function<int()> currentScore;                // ... as it stands
     std::function<void(TypeAudio)> playSound;
     std::function<void(engine::Object*)> returnToPool;
 
@@ -67,6 +71,7 @@ public:
 
     // The number the top bar shows right now.
     int ShownCount() const { return shownCount_; }
+    int ShownScore() const { return shownScore_; }
     // Seconds a collected target flies to the top bar.
     static float FlightDuration(engine::Vector3 startPos, engine::Vector3 targetPos);
 
@@ -78,6 +83,7 @@ private:
     engine::Routine CollectingFor(float seconds);
 
     int shownCount_ = 0;
+    int shownScore_ = 0;
     engine::TweenPtr pulse_;
 };
 

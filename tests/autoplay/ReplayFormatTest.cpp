@@ -63,7 +63,7 @@ TEST(ReplayFormat, EveryFaultIsNamedAndNothingIsTakenFromAFaultyFile) {
         {R"({"version": 1, "level": 4, "actions": {}})", "\"actions\" must be a list of actions"},
         {R"({"version": 1, "level": 4, "actions": [7]})", "action 1 must be a JSON object"},
         {R"({"version": 1, "level": 4, "actions": [{"aim": 90}]})",
-         "action 1 needs a \"type\" of \"shot\" or \"swap\""},
+         "action 1 needs a \"type\" of \"shot\", \"swap\" or \"booster\""},
         {R"({"version": 1, "level": 4, "actions": [{"type": "shot", "aim": true}]})",
          "action 1: the aim must be a number of degrees, got true"},
         {R"({"version": 1, "level": 4, "actions": [{"type": "swap"}, {"type": "shot", "aim": 180.0001}]})",
@@ -71,8 +71,8 @@ TEST(ReplayFormat, EveryFaultIsNamedAndNothingIsTakenFromAFaultyFile) {
         {R"({"version": 1, "level": 4, "actions": [{"type": "swap", "frame": 2147483648}]})",
          "action 1: the frame must be a whole number from 0 to 2147483647"},
         {R"({"version": 1, "level": 4, "actions": [{"type": "shot"}]})", "action 1 is a shot without an \"aim\""},
-        {R"({"version": 1, "level": 4, "actions": [{"type": "booster"}]})",
-         "action 1 has the unknown type \"booster\" (known: \"shot\", \"swap\")"},
+        {R"({"version": 1, "level": 4, "actions": [{"type": "hammer"}]})",
+         "action 1 has the unknown type \"hammer\" (known: \"shot\", \"swap\", \"booster\")"},
         {R"({"version": 1, "level": 4, "actions": [{"type": "swap", "frame": 90}, {"type": "swap", "frame": 30}]})",
          "action 2: frame 30 comes before the frame 90 of an earlier action"},
         {R"({"version": 1, "level": 4, "screen": {"width": 720}, "actions": [{"type": "swap"}]})",
@@ -84,6 +84,18 @@ TEST(ReplayFormat, EveryFaultIsNamedAndNothingIsTakenFromAFaultyFile) {
         EXPECT_FALSE(parsed.replay);
         EXPECT_EQ(parsed.error, c.error);
     }
+}
+
+TEST(ReplayFormat, ABoosterTapReadsBackWithItsFrame) {
+    Replay replay;
+    replay.level = 9;
+    replay.actions = {{ReplayAction::Type::Shot, 80.5, 40}, {ReplayAction::Type::Booster, 90.0, 200},
+                      {ReplayAction::Type::Shot, 100.0, 260}};
+    const std::string text = ReplayFormat::Format(replay);
+    EXPECT_NE(text.find(R"({"type":"booster","frame":200})"), std::string::npos) << text;
+    auto parsed = ReplayFormat::Parse(text);
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    EXPECT_EQ(*parsed.replay, replay);
 }
 
 TEST(ReplayFormat, AFaultyValueIsShownCutShort) {

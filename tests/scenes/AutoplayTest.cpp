@@ -38,9 +38,10 @@ TEST_P(BotPlaysStarterLevel, ToAWinWithAConsistentReport) {
         EXPECT_EQ(turn->turn, static_cast<int>(i) + 1);
         EXPECT_TRUE(turn->landed) << lines[i];
         EXPECT_NE(turn->color, hexpop::BubbleColor::None);
-        // Every shot costs one move (plain levels have nothing that gives moves back).
+        // Every shot costs one move (plain levels have nothing that gives moves back); a
+        // booster costs none.
         if (previousMoves >= 0) {
-            EXPECT_EQ(turn->movesLeft, previousMoves - 1) << lines[i];
+            EXPECT_EQ(turn->movesLeft, previousMoves - (turn->booster ? 0 : 1)) << lines[i];
         }
         previousMoves = turn->movesLeft;
         // A burst holds at least three bubbles.

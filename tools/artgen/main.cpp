@@ -10,8 +10,10 @@
 
 #include "engine/core/Log.h"
 #include "tools/artgen/BackgroundArt.h"
+#include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/BubbleArt.h"
 #include "tools/artgen/CatArt.h"
+#include "tools/artgen/ChestArt.h"
 #include "tools/artgen/ColourKindArt.h"
 #include "tools/artgen/CritterBubbleArt.h"
 #include "tools/artgen/ElementBubbleArt.h"
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
     artgen::UiArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
+    artgen::BoosterArt::Generate(out);
+    artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
 

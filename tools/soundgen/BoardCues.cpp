@@ -209,7 +209,10 @@ void BoardCues::Generate(SoundOutput& out) {
              {"Eff_PlasterBubble", "Eff_Bog2BubbleBreak", "Eff_BogBubbleDie", "Eff_PolluteSpread"}},
             Splat());
     out.Add({"whoosh", false, {"Eff_TargetFly", "Eff_CatFly"}}, Whoosh());
-    out.Add({"yippee", false, {"Eff_BuddyRescueVoice"}}, Yippee());
+    out.Add({"yippee", false,
+             {"Eff_BuddyRescueVoice", "Eff_Start_Cat_1", "Eff_Start_Cat_2", "Eff_Start_Cat_3", "Eff_Start_Cat_4",
+              "Eff_Start_Cat_5", "Eff_Start_Cat_6"}},
+            Yippee());
     out.Add({"win_loop", true, {"BG_Win"}, Music::kMusicVolume}, WinLoop());
 }
 
