@@ -211,6 +211,8 @@ void GameController::CreateMap() {
 
     InitRotMouseGroups();
     InitChangeBubble2Colors();
+    InitListGrassBubble();
+    UpdateHang7Bubbles(true);
 }
 
 }  // namespace hexpop

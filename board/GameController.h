@@ -132,6 +132,7 @@ public:
     int exclamationBubbleCount = 0;
     int lowestRowInTurn = 999;
     Vec2 currentGrid{-1, -1};  // the flying target's cell; (-1, -1) while there is none
+    int topRowRotMouse = 0;    // the top row this turn's mouse groups reached
     BulletType lastShootType = BulletType::Normal;
     Vec2 cacheCell;
     bool hasCacheCell = false;  // cacheCell holds the last landed shot; cleared when the target lands
@@ -290,6 +291,8 @@ public:
     // ---- in-place changes and leaving bookkeeping -------------------------------------------------
     void SwitchItem(int r, int c, BubbleType newType, BubbleColor newColor, ItemType itemType, bool removeItem);
     void CheckRemoveBubble(BubbleType type, BubbleColor color, int r, int c);
+    // A bubble carrying items bursts or falls: each item leaves its own way.
+    void CheckRemoveItem(Bubble& bubble);
 
     // ---- turn resolution and end of level --------------------------------------------------------
     engine::Routine FinishShoot(float delay, Vec2 cell);
@@ -386,6 +389,9 @@ private:
     void CreateFlyingTarget();
     int FlyingTargetRowCount() const;
     void InitRotMouseGroups();
+    void InitListGrassBubble();
+    void UpdateHang7Bubbles(bool firstTime);
+    void ForgetHang7Leaf(Bubble& bubble);
     void InitChangeBubble2Colors();
     bool CheckBubbleInsertBogTransform(Vec2 cell);
     void CheckPolluteAndBog2(Vec2 cell);

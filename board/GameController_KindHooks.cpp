@@ -55,6 +55,18 @@ void GameController::InitRotMouseGroups() {
     mouse_kind::InitRotMouseGroups(board);
 }
 
+void GameController::InitListGrassBubble() {
+    BoardContext board = Context();
+    item_kind::InitListGrassBubble(board);
+}
+
+void GameController::UpdateHang7Bubbles(bool firstTime) {
+    BoardContext board = Context();
+    flower_kind::UpdateHang7Bubbles(board, firstTime, firstTime ? 0 : topRowRotMouse);
+}
+
+void GameController::ForgetHang7Leaf(Bubble& bubble) { flower_kind::ForgetLeaf(bubble, true); }
+
 void GameController::InitChangeBubble2Colors() {
     BoardContext board = Context();
     changer_kind::InitChangeBubble2Colors(board);

@@ -53,6 +53,7 @@ void GameController::SwitchItem(int r, int c, BubbleType newType, BubbleColor ne
 void GameController::CheckRemoveBubble(BubbleType type, BubbleColor /*color*/, int r, int c) {
     if (Bubble* bubble = At(r, c)) {
         kinds.Forget(*bubble);
+        ForgetHang7Leaf(*bubble);
         BoardContext board = Context();
         KindOf(type).leaving(board, *bubble, r, c);
     }
@@ -78,7 +79,9 @@ void GameController::AttachItem(Bubble& bubble, const ItemData& itemData) {
     item->transform().SetLocalScale({itemData.scale, itemData.scale, itemData.scale});
     item->SetPosOffset(itemData.posOffset);
     item->SetActive(true);
+    item->SetLayer(itemData.layer);
     (itemData.isMovingItem ? bubble.movingItem : bubble.staticItem) = item;
+    ItemKindOf(item->type).attached(bubble, *item);
 }
 
 void GameController::DetachItem(Bubble& bubble, bool moving) {

@@ -1,5 +1,6 @@
 #include "bubble/Bubble.h"
 
+#include "board/GameController.h"
 #include "board/Item.h"
 #include "board/ObjectInstanceManager.h"
 #include "bubble/BubbleCollider.h"
@@ -226,7 +227,7 @@ void Bubble::RemoveRotateBorders() {
 }
 
 void Bubble::CheckRemoveItem() {
-    // Switch, crab, bat and frog items react here when their kinds land.
+    if (gameCtr) gameCtr->CheckRemoveItem(*this);
 }
 
 // ---- pool and reset ---------------------------------------------------------------------
@@ -266,6 +267,11 @@ void Bubble::ReleaseToPool(PoolObj& pool) {
         pool.SetObj(anim);
     }
     ReturnItems(pool);
+    if (branchObject) {
+        branchObject->transform().SetParent(nullptr, true);
+        pool.SetObj(branchObject);
+        branchObject = nullptr;
+    }
     listPreCacheBubbles.clear();
     RemoveRotateBorders();
     Reset(true);
@@ -291,6 +297,8 @@ void Bubble::Reset(bool resetScale) {
     isScaling = false;
     kindPart = nullptr;
     rotBubble = nullptr;
+    bubbleHang7 = nullptr;
+    hang7Leaves.clear();
     if (resetScale && render) {
         // Scale 1, keeping the mirror of a flipped record (the pool skips the set-up
         // when the same record comes back).
@@ -320,6 +328,7 @@ void Bubble::RemapReferences(const engine::CloneMap& map) {
     bubbleDoubleShield = map.Map(bubbleDoubleShield);
     animObject = map.Map(animObject);
     childObject = map.Map(childObject);
+    branchObject = map.Map(branchObject);
 }
 
 void Bubble::OnDisable() { running = false; }

@@ -75,7 +75,10 @@ public:
     // The component of the bubble's own kind (a buddy's picture, a time poison, a bog ...)
     // on its animated or child object; empty for kinds without one.
     engine::Component* kindPart = nullptr;
-    Bubble* rotBubble = nullptr;
+    Bubble* rotBubble = nullptr;    // the mouse that turns it this turn
+    Bubble* bubbleHang7 = nullptr;  // the flower whose leaf it carries
+    std::vector<Bubble*> hang7Leaves;  // a flower's: the bubbles carrying its leaves
+    engine::Object* branchObject = nullptr;  // the flower's leaf drawn on this bubble
     float speed = 0;  // current shake speed (signed)
     engine::Vector2 direct;
     float gForce = 0;

@@ -11,6 +11,7 @@
 #include "board/ObjectInstanceManager.h"
 #include "board/boosters/BoosterPrefab.h"
 #include "bubble/BubblePrefab.h"
+#include "board/ItemPrefab.h"
 #include "bubble/KindPartPrefab.h"
 #include "bubble/SpecialPrefabs.h"
 #include "bubble/ColorBuddy.h"
@@ -125,9 +126,8 @@ void BuildRegistryAndPools(MainGameParts& parts) {
     buddy.templateObject = ColorBuddy::CreateTemplate(&templates);
     buddy.firstInstance = 4;
     pool->listInputObj.push_back(buddy);
-    engine::Object* item = engine::Object::Create("Item", &templates);
-    item->AddComponent<Item>();
-    pool->itemTemplate = item;
+    for (const InputObj& setUp : ItemPrefab::PoolSetUps(templates)) pool->listInputObj.push_back(setUp);
+    pool->itemTemplate = ItemPrefab::Create(&templates);
 
     engine::Object* effects = engine::Object::Create("PoolManager");
     effects->AddComponent<PoolManager>()->effectCollectTarget = CreateCollectEffect(templates);

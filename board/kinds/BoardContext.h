@@ -22,6 +22,7 @@ namespace hexpop {
 class Bubble;
 class BubbleManager;
 class GameController;
+class Item;
 class PoolObj;
 struct BoardLinks;
 
@@ -140,6 +141,40 @@ public:
     // The buddy leaves its cell, its picture flies to the goal (the cat's own way for a cat).
     void Vacate(Bubble& bubble);
     void SendToGoal(engine::Object* flyer, engine::Vector3 from, bool bellCat);
+
+    // ---- what the moving kinds and items read and move (BoardContext_Moves.cpp) ----
+    bool InBand(const Bubble& bubble) const;
+    bool ShotSucceeded() const;
+    Vec2 LandingCell() const;
+    ModeGame Mode() const;
+    // The flying target's cell as the board keeps it, (-1, -1) when there is none
+    // (FlyingTargetCell above also checks the mode and the grid).
+    Vec2 FlyingTargetGrid() const;
+    void SetFlyingTargetCell(Vec2 cell);
+    // What draws the flying target (null without one).
+    engine::Transform* FlyingTargetBody() const;
+    int& LowestRowInTurn();
+    // The turn end waits while these are set.
+    void SetFrogsJumping(bool busy);
+    void SetCrabsWalking(bool busy);
+    void SetMiceTurning(bool busy);
+    // A bubble leaves its cell (and reference cells) but stays on the board and in its
+    // lists; PutInCell stores it in another. PutInCell refuses a cell outside the grid,
+    // the unused last cell of an odd row, or one that is taken.
+    void LiftFromCell(Bubble& bubble);
+    bool PutInCell(Bubble& bubble, Vec2 cell);
+    // A lifted bubble leaves the board for good: its kind's bookkeeping, then it falls.
+    void DropLifted(Bubble& bubble);
+    // An item taken off a bubble stays out of the pool (it is moved to another bubble);
+    // the lists follow the bubbles' items.
+    Item* TakeItem(Bubble& bubble, bool moving);
+    void GiveItem(Bubble& bubble, Item& item);
+    void AttachItem(Bubble& bubble, ItemType type);
+    void CheckSpace();
+    void SendBatsToNewCells(const std::vector<Bubble*>& looseBats);
+    void RefreshHang7Bubbles(int topRow);
+    // The bubble stops carrying a flower's leaf (the leaf breaks off).
+    void LoseHang7Leaf(Bubble& leaf);
 
 private:
     GameController& board_;

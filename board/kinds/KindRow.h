@@ -9,6 +9,7 @@ namespace hexpop {
 
 class Bubble;
 class BoardContext;
+class Item;
 
 // The lists the board keeps of the bubbles of a kind (or carrying an item) that have a
 // rule of their own. One index holds them all (KindIndex).
@@ -98,6 +99,13 @@ struct BubbleKindRow {
     void (*burstAs)(Bubble&, BubbleType kind, BubbleColor colour) = plain_kind::BurstAs;
 };
 
+// What an item does by default: nothing of its own when put on a bubble, and it goes
+// back to the pool with its bubble.
+namespace plain_item {
+void Attached(Bubble&, Item&);
+void Leaves(Bubble&, Item&);
+}  // namespace plain_item
+
 // One row per ItemType.
 struct ItemKindRow {
     ItemType type = ItemType::None;
@@ -105,6 +113,11 @@ struct ItemKindRow {
     KindList list = KindList::None;  // the list of the bubbles carrying it
     bool moving = false;             // sits in the moving slot (bat, frog, crab)
     bool resolvedAtBuild = false;    // only in level files: building the level picks a concrete item
+
+    // Put on a bubble (AttachItem).
+    void (*attached)(Bubble&, Item&) = plain_item::Attached;
+    // Its bubble bursts or falls (Bubble::CheckRemoveItem): a creature leaves on its own.
+    void (*leaves)(Bubble&, Item&) = plain_item::Leaves;
 };
 
 }  // namespace hexpop

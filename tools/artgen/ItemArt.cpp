@@ -160,7 +160,30 @@ Canvas ItemArt::Grass() {
     return WithShadow(art, {0, 2}, 3, kItemShadow);
 }
 
+Canvas ItemArt::Leaf() {
+    Canvas art(kCellSize, kCellSize);
+    const Vector2 base{kCellCentre.x, kCellCentre.y + 52};
+    const Vector2 tip{kCellCentre.x, kCellCentre.y - 44};
+    // An almond leaf on a short stalk, its tip up; the flower's branch ends in it.
+    Shape leaf = Shape::Polygon({{base.x, base.y - 14}, {base.x - 22, base.y - 40}, {base.x - 26, base.y - 68},
+                                 {base.x - 14, tip.y + 18}, tip, {base.x + 14, tip.y + 18}, {base.x + 26, base.y - 68},
+                                 {base.x + 22, base.y - 40}});
+    art.Fill(Shape::Segment(base, {base.x, base.y - 18}, 3.5f), Rgb(0x2E6A1E));
+    art.Fill(leaf.Grown(2.5f), Rgb(0x0E3A10));
+    art.Fill(leaf, Paint::Linear({base.x - 26, 0}, {base.x + 26, 0}, Gradient(Rgb(0x8AE04A), Rgb(0x2E8A2A))));
+    art.Fill(Shape::Segment({base.x, base.y - 16}, {tip.x, tip.y + 10}, 1.6f), Rgb(0x1E6A1E));
+    for (float t : {0.3f, 0.5f, 0.7f}) {
+        const float y = base.y - 16 + (tip.y + 10 - (base.y - 16)) * t;
+        for (float side : {-1.0f, 1.0f}) {
+            art.Fill(Shape::Segment({base.x, y}, {base.x + side * 14, y - 10}, 1.2f).Intersect(leaf),
+                     Rgb(0x1E6A1E));
+        }
+    }
+    return WithShadow(art, {0, 2}, 3, kItemShadow);
+}
+
 void ItemArt::Generate(SpriteOutput& out) {
+    out.Add(CellSprite("leaf", "Items"), Leaf());
     out.Add(CellSprite("bat", "Items"), Bat());
     out.Add(CellSprite("frog", "Items"), Frog());
     out.Add(CellSprite("switch_off", "Items"), Switch(false));

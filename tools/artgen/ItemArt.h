@@ -12,6 +12,8 @@ public:
     static Canvas Frog();
     static Canvas Switch(bool on);
     static Canvas Grass();
+    // The leaf a hanging flower grows onto a bubble beside it.
+    static Canvas Leaf();
     static void Generate(SpriteOutput& out);
 };
 
