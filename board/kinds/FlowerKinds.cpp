@@ -133,8 +133,12 @@ void Leaving(BoardContext&, Bubble& flower, int, int) {
     flower.hang7Leaves.clear();
 }
 
-void ReactToInsert(BoardContext&, Vec2, const std::vector<Bubble*>&) {
-    // The shot gets its leaf at the next refresh of the flowers; nothing to show before.
+void ReactToInsert(BoardContext& board, Vec2 cell, const std::vector<Bubble*>& listNear) {
+    // A shot that stays beside a flower grows its leaf at once, as the next refresh would.
+    if (!board.At(cell.R, cell.C)) return;
+    for (Bubble* near : listNear) {
+        if (near && near->type == BubbleType::Hang7 && board.At(near->row, near->col) == near) RefreshLeaves(board, *near);
+    }
 }
 
 bool FallsAlone(const Bubble& hang7) {

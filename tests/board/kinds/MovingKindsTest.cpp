@@ -3,7 +3,10 @@
 // the lists after a bubble's items change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/kinds/BoardContext.h"
+#include "board/kinds/FlowerKinds.h"
 #include "board/kinds/ItemKinds.h"
 #include "board/kinds/MouseKinds.h"
 #include "engine/core/Runtime.h"
@@ -127,6 +130,24 @@ TEST(MouseTurn, CarriesTheFlyingTargetsCellRoundWithItsRing) {
     EXPECT_EQ(afterTurn.R, 3);
     EXPECT_EQ(afterTurn.C, 4) << "down-right turns to down-left";
     EXPECT_EQ(scene.At(2, 4)->bData.color, BubbleColor::Purple) << "the ring turned with it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowerLeaves, AShotThatStaysBesideAFlowerGrowsItsLeafAtOnce) {
+    boardtest::BoardScene scene;
+    scene.Build("board_flower_top_row");
+    Bubble* flower = scene.At(0, 5);
+    ASSERT_TRUE(flower && flower->type == BubbleType::Hang7);
+    BoardContext board(*scene.board);
+    ASSERT_TRUE(board.Insert(1, 5, 1));  // a red shot below the flower's right side
+    Bubble* shot = scene.At(1, 5);
+    ASSERT_NE(shot, nullptr);
+    hexpop::flower_kind::ReactToInsert(board, {1, 5}, scene.board->GetListBubblesNearCell(Vec2{1, 5}, 0));
+    EXPECT_EQ(shot->bubbleHang7, flower);
+    EXPECT_NE(std::find(flower->hang7Leaves.begin(), flower->hang7Leaves.end(), shot), flower->hang7Leaves.end());
 }
 
 }  // namespace
