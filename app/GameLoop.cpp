@@ -23,6 +23,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
+#include "services/Orvo_AdManager.h"
+#include "scenes/PersistentServices.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
 #include "ui/PlainLevelFlow.h"
@@ -115,6 +117,10 @@ int RunGame(const engine::CommandLineOptions& given) {
         std::cerr << engine::CommandLine::FormatError(error);
         return engine::CommandLine::kUsageExitCode;
     }
+    // A bot, a replay or a recording plays without adverts: a countdown would stall the
+    // bot and make the recorded frames depend on how long an advert stayed open.
+    hexpop::Orvo_AdManager::SetAdsOffForRun(options.noAds || options.autoplay || replay || options.record);
+    hexpop::PersistentServices::EnsureAdverts();
     if (options.autoplay) autoplay::Bot::Attach();
     if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
     if (replay) autoplay::ReplaySession::StartPlayback(*replay);

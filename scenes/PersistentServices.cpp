@@ -4,6 +4,9 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/DataConverter.h"
 #include "foundation/LiveManager.h"
+#include "scenes/AdvertOverlay.h"
+#include "scenes/SceneSettings.h"
+#include "services/Orvo_AdManager.h"
 
 namespace hexpop {
 
@@ -13,6 +16,14 @@ void PersistentServices::Ensure() {
     // The conversion runs first, so the lives timer never reads a half-converted profile.
     services->AddComponent<DataConverter>();
     services->AddComponent<LiveManager>();
+}
+
+void PersistentServices::EnsureAdverts() {
+    if (Orvo_AdManager::ads) return;
+    // The panel first: the manager's first requests load onto it.
+    AdvertOverlay::Build(SceneSettings::Load("Scenes/Adverts"));
+    engine::Object* adverts = engine::Object::Create("AdManager", &engine::SceneManager::PersistentScene());
+    adverts->AddComponent<Orvo_AdManager>();
 }
 
 }  // namespace hexpop

@@ -9,6 +9,9 @@ class PersistentServices {
 public:
     PersistentServices() = delete;
     static void Ensure();
+    // The advert manager and the built-in advert panel, made by the program for a run
+    // that plays (tests and bots go without, and every offer is granted at once).
+    static void EnsureAdverts();
 };
 
 }  // namespace hexpop

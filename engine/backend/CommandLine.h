@@ -30,6 +30,7 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> replay;  // play this replay
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
+    bool noAds = false;  // no adverts this run; every offer is granted at once
     bool help = false;
 };
 

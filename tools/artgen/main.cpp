@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tools/artgen/AdvertArt.h"
 #include "tools/artgen/BackgroundArt.h"
 #include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/BubbleArt.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
+    artgen::AdvertArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::BoosterArt::Generate(out);
