@@ -102,7 +102,7 @@ AdvertPanel* AdvertOverlay::Build(const SceneSettings& s) {
     ringFill->SetFillOrigin(2);
     ringFill->SetRaycastTarget(false);
     panel->countdownRing = ringFill;
-    panel->countdownText = Words(s, "countdown", "AdvertCountdownText", &ring->transform(), {0, 0}, {96, 96}, 40,
+    panel->countdownText = Words(s, "countdownText", "AdvertCountdownText", &ring->transform(), {0, 0}, {96, 96}, 40,
                                  {1, 1, 1, 1}, true);
 
     engine::RectTransform* close = Element("AdvertClose", c);

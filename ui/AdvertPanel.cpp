@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -67,7 +68,7 @@ bool AdvertPanel::Show(Kind kind, std::function<void()> onEarned, std::function<
     static const AdvertCard kFallback{"Hexpop", "Level {next} is waiting for you.", ""};
     ShowCard(cards.empty() ? kFallback : cards[static_cast<size_t>(shownCount_) % cards.size()]);
     ++shownCount_;
-    SetText(badgeText, kind == Kind::Rewarded ? "Advert - watch to the end for your reward" : "Advert");
+    SetText(badgeText, kind == Kind::Rewarded ? "Rewarded advert" : "Advert");
     SetShown(root, true);
     StopAllCoroutines();
     StartCoroutine(CountDown(std::max(0.0f, kind == Kind::Rewarded ? rewardedSeconds : interstitialSeconds)));
@@ -104,7 +105,12 @@ engine::Routine AdvertPanel::CountDown(float seconds) {
 // Redraws the countdown and the close button for the time left.
 void AdvertPanel::Tick(float total) {
     const int whole = static_cast<int>(std::ceil(secondsLeft_));
-    if (countdownRing) countdownRing->SetFillAmount(total > 0.0f ? secondsLeft_ / total : 0.0f);
+    if (countdownRing) {
+        countdownRing->SetFillAmount(total > 0.0f ? secondsLeft_ / total : 0.0f);
+        // The ring's parent holds its backing and the number.
+        engine::Transform* ring = countdownRing->transform().parent();
+        if (ring) SetShown(&ring->gameObject(), !countdownDone_);
+    }
     SetText(countdownText, countdownDone_ ? "" : std::to_string(whole));
     if (kind_ == Kind::Rewarded) {
         SetText(hintText, countdownDone_ ? "Reward earned!" : "Reward in " + std::to_string(whole) +

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "services/AdProvider.h"
+#include "services/FireBaseController.h"
 #include "services/GoogleAdsManager.h"
 #include "services/Orvo_AdManager.h"
 #include "tests/engine/core/CoreTestSupport.h"
@@ -18,6 +19,23 @@
 #include "tests/helpers/LogCapture.h"
 
 namespace adtest {
+
+// The remote values the advert tests change, put back as they were.
+struct RemoteAdValues {
+    using F = hexpop::FireBaseController;
+    bool interstitials = F::display_intertitial_ads_value;
+    bool videos = F::display_video_ads_value;
+    bool banners = F::display_banner_ads_value;
+    bool focus = F::display_focus_ads_value;
+    bool boosterVideo = F::rewarded_ad_booster_click_value;
+    ~RemoteAdValues() {
+        F::display_intertitial_ads_value = interstitials;
+        F::display_video_ads_value = videos;
+        F::display_banner_ads_value = banners;
+        F::display_focus_ads_value = focus;
+        F::rewarded_ad_booster_click_value = boosterVideo;
+    }
+};
 
 // An ad network under the test's control: loads succeed unless told otherwise, a shown
 // unit stays open until the test closes it, and every call is recorded.
@@ -104,6 +122,7 @@ private:
 struct AdManagerFixture {
     coretest::RuntimeReset reset;
     foundationtest::FreshGame fresh;
+    RemoteAdValues remote;
     FakeNetwork net;
     double now = 1000.0;
     test::LogCapture log;
