@@ -14,6 +14,7 @@
 #include "shooter/GunController.h"
 #include "shooter/LauncherPrefab.h"
 #include "scenes/MainGameParts.h"
+#include "services/Orvo_AdManager.h"
 #include "ui/MapMoverController.h"
 #include "ui/PlainLevelFlow.h"
 #include "ui/UITopController.h"
@@ -49,6 +50,8 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.isMapMoving = [mover] { return mover->MovingMap(); };
     links.moveMapFollowingTarget = [mover] { mover->CheckMoveMap(false, 0, true); };
     links.moveMapAfterTargetFlight = [mover] { mover->CheckMoveMapTargetFlying(); };
+    // After every level's opening but the run's first, the adverts are reloaded.
+    mover->loadAds = [] { Orvo_AdManager::RequestAds(); };
 
     // ---- camera and theme -----------------------------------------------------------
     links.fitCamera = [camera] { camera->FixScreen(); };
