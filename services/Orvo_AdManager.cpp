@@ -89,9 +89,9 @@ void Orvo_AdManager::ConnectUnits(GoogleAds& units) {
     };
     units.OnAdFailedToLoad = [this](const std::string& error) { OnBannerFailed(error); };
     units.OnBannerClicked = [this] { OnBannerClicked(); };
-    units.OnInterstitialAdFailedToLoad = [](const std::string& error) {
+    units.OnInterstitialAdFailedToLoad = [this](const std::string& error) {
         engine::Log::Info("Ads: interstitial failed to load: " + error);
-        if (ads && ads->googleAdsManager.googleAds()) ads->googleAdsManager.googleAds()->isReloadIntertitial = true;
+        if (GoogleAds* u = googleAdsManager.googleAds()) u->isReloadIntertitial = true;
     };
     units.OnInterstitialClosed = [this] { OnInterstitialClosed(); };
     units.OnVideoLoaded = [] { engine::Log::Info("Ads: rewarded video loaded"); };
@@ -138,15 +138,6 @@ void Orvo_AdManager::RequestAds() {
 engine::Routine Orvo_AdManager::RequestInterstitialLater() {
     co_await engine::WaitRealSeconds(DelayToShowInterstitial);
     if (!IsInterstitialLoaded()) RequestIntertitial();
-}
-
-void Orvo_AdManager::OnRemoteValuesFetched() {
-    if (ads) ads->StartCoroutine(ads->RequestVideoLater());
-}
-
-engine::Routine Orvo_AdManager::RequestVideoLater() {
-    co_await engine::WaitRealSeconds(kVideoAfterFetchSeconds);
-    RequestVideo();
 }
 
 bool Orvo_AdManager::IsInternetConnection() {

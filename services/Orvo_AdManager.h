@@ -30,7 +30,6 @@ public:
     // The profile setting that turns adverts off for this player.
     static constexpr const char* ADS_DISABLED_KEY = "ADS_DISABLED";
     static constexpr float kJustShownSeconds = 2.0f;
-    static constexpr float kVideoAfterFetchSeconds = 3.0f;
 
     static inline Orvo_AdManager* ads = nullptr;
     static inline bool loseFocusFromOpenAds = false;  // focus left because a video opened
@@ -91,8 +90,6 @@ public:
     static bool IsInternetConnection();
     static bool IsBannerLoaded();
     static std::string GetRateLink();
-    // The remote values were fetched: a video is requested a moment later.
-    static void OnRemoteValuesFetched();
 
     // ---- turning adverts off ----------------------------------------------------
     static bool AdsOff();
@@ -136,7 +133,6 @@ private:
     void MarkAdvertOpened();
     engine::Routine ClearJustShownLater(int openedCount);
     engine::Routine RequestInterstitialLater();
-    engine::Routine RequestVideoLater();
     void RestartJustShownClear();
 
     int advertsOpened_ = 0;

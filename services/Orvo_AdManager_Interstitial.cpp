@@ -50,6 +50,11 @@ bool Orvo_AdManager::InterstitialAllowed(bool forceShow, const std::string& even
 }
 
 void Orvo_AdManager::OfferInterstitial(bool forceShow, Action onClosed, const std::string& eventName) {
+    if (advertOnScreen_) {
+        engine::Log::Info("Ads: an advert is on screen, no interstitial for " + eventName);
+        Complete(onClosed);
+        return;
+    }
     if (!InterstitialAllowed(forceShow, eventName)) {
         // Refused, forced or not: the flow goes on as if it had been shown and closed,
         // so a reward promised behind it is never lost.

@@ -36,6 +36,12 @@ void Orvo_AdManager::ShowVideo(const std::string& eventName, Action onClosed, Ac
 }
 
 void Orvo_AdManager::OfferVideo(const std::string& eventName, Action onClosed, Action onSkipped) {
+    if (advertOnScreen_) {
+        // Nothing was watched; the offer stays for when the advert on screen has gone.
+        engine::Log::Warning("Ads: an advert is on screen, no video for " + eventName);
+        Complete(onSkipped);
+        return;
+    }
     if (!IsVideoLoaded()) {
         // The player was offered the reward; a video that is not there does not take it away.
         engine::Log::Info("Ads: no rewarded video loaded for " + eventName + ", reward granted");

@@ -104,6 +104,24 @@ TEST_F(RewardedVideoTest, AVideoThatCannotBeShownKeepsThePromisedReward) {
     EXPECT_FALSE(Orvo_AdManager::loseFocusFromOpenAds);
 }
 
+TEST_F(RewardedVideoTest, ASecondOfferWhileAnAdvertIsOnScreenShowsNothingAndGrantsNothing) {
+    Start();
+    hexpop::PlayerData::SetBestLevelFinish(10);
+    GameManager::showRetryVideo = true;
+    Offer(AdPlacement::OutOfMove);
+    Offer(AdPlacement::OutOfMove);
+    EXPECT_EQ(net.Count("ShowRewarded"), 1);
+    EXPECT_EQ(skipped, 1);
+    int closed = 0;
+    Orvo_AdManager::ShowIntertitial(true, [&] { ++closed; }, AdPlacement::UseAdsBooster);
+    EXPECT_EQ(closed, 1) << "the flow behind the interstitial goes on";
+    EXPECT_EQ(net.Count("ShowInterstitial"), 0);
+    net.FinishVideo();
+    net.CloseVideo();
+    EndFrame();
+    EXPECT_EQ(granted, 1);
+}
+
 struct FocusAdvertTest : RewardedVideoTest {
     void SetUp() override {
         // The focus advert is offered on the level map.
