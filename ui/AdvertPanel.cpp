@@ -116,7 +116,13 @@ void AdvertPanel::Tick(float total) {
         SetText(hintText, countdownDone_ ? "Reward earned!" : "Reward in " + std::to_string(whole) +
                                                                   " s - closing now gives no reward");
         SetText(closeLabel, countdownDone_ ? "Collect" : "Close");
-        if (closeBtn) SetShown(&closeBtn->gameObject(), true);
+        if (closeBtn) {
+            SetShown(&closeBtn->gameObject(), true);
+            // Greyed while closing still forfeits the reward.
+            if (auto* face = closeBtn->GetComponent<engine::Image>()) {
+                face->SetColor(countdownDone_ ? engine::Color::White() : engine::Color{0.55f, 0.55f, 0.62f, 1});
+            }
+        }
     } else {
         SetText(hintText, countdownDone_ ? "" : "You can close this in " + std::to_string(whole) + " s");
         SetText(closeLabel, "Continue");
