@@ -23,10 +23,11 @@
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
-#include "services/Orvo_AdManager.h"
+#include "presentation/ColourBlindMode.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
+#include "services/Orvo_AdManager.h"
 #include "ui/PlainLevelFlow.h"
 
 namespace app {
@@ -123,6 +124,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     hexpop::Orvo_AdManager::SetAdsOffForRun(options.noAds || options.autoplay || replay || options.record);
     hexpop::PersistentServices::EnsureAdverts();
     if (options.autoplay) autoplay::Bot::Attach();
+    hexpop::ColourBlindMode::OverrideForRun(options.colourBlind ? std::optional<bool>(true) : std::nullopt);
     if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
     if (replay) autoplay::ReplaySession::StartPlayback(*replay);
 

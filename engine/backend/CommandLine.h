@@ -31,6 +31,7 @@ struct CommandLineOptions {
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
     bool noAds = false;  // no adverts this run; every offer is granted at once
+    bool colourBlind = false;  // the colour marks for this run, whatever the profile says
     bool help = false;
 };
 
