@@ -148,8 +148,7 @@ void BoosterAdsController::UseAdsBooster() {
 }
 
 void BoosterAdsController::ShowBoosterAdvert() {
-    // The grant may come after this level is gone (an advert outlives nothing, but the
-    // scene can change behind a closing one).
+    // The grant comes when the advert closes, which may be after this level has gone.
     auto grant = [this, alive = Watch()] {
         if (!alive.expired()) CBUseAdsBooster();
     };
