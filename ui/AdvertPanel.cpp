@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Controls.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,7 @@ bool AdvertPanel::Show(Kind kind, std::function<void()> onEarned, std::function<
         return false;
     }
     shown_ = true;
+    closing_ = false;
     earned_ = false;
     countdownDone_ = false;
     kind_ = kind;
@@ -128,6 +130,20 @@ void AdvertPanel::Tick(float total) {
         SetText(closeLabel, "Continue");
         if (closeBtn) SetShown(&closeBtn->gameObject(), countdownDone_);
     }
+}
+
+void AdvertPanel::Update() {
+    if (!CanClose() || closing_ || !engine::Controls::Pressed(engine::Controls::Action::Confirm)) return;
+    closing_ = true;
+    StartCoroutine(CloseAfterThePress());
+}
+
+// The same key also makes the launcher press the screen; that press must still land on
+// the panel, so the game never fires the moment the advert goes.
+engine::Routine AdvertPanel::CloseAfterThePress() {
+    co_await engine::WaitFrame();
+    co_await engine::WaitFrame();
+    Close();
 }
 
 bool AdvertPanel::CanClose() const { return shown_ && (kind_ == Kind::Rewarded || countdownDone_); }

@@ -50,6 +50,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Confirm on the keyboard or a gamepad works the close button.
+    void Update() override;
 
     // Shows a card; onEarned runs once when a rewarded advert has been watched to the
     // end, onClosed when the player closes it (after onEarned, if it was earned).
@@ -67,6 +69,7 @@ public:
 
 private:
     engine::Routine CountDown(float seconds);
+    engine::Routine CloseAfterThePress();
     void Tick(float total);
     void ShowCard(const AdvertCard& card);
     void Wire();
@@ -75,6 +78,7 @@ private:
     bool shown_ = false;
     bool earned_ = false;
     bool countdownDone_ = false;
+    bool closing_ = false;
     Kind kind_ = Kind::Interstitial;
     float secondsLeft_ = 0.0f;
     int shownCount_ = 0;

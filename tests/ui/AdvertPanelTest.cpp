@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/backend/offscreen/OffscreenBackend.h"
+#include "engine/input/Controls.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -109,6 +110,25 @@ TEST_F(AdvertPanelTest, TheInterstitialCountsDownThenItsCloseButtonLetsTheGameGo
     MainGameScene::RunUntil(Finger::LauncherReady, 200);
     finger.ShootAt(Finger::Gun()->gunUIPos + engine::Vector2{0, 250});
     EXPECT_EQ(hexpop::GameDefine::NUMBER_SHOTS, shotsBefore - 1) << "closed, the game takes presses again";
+}
+
+TEST_F(AdvertPanelTest, ConfirmOnTheKeyboardClosesItWithoutFiringTheLauncher) {
+    int closed = 0;
+    Orvo_AdManager::ShowIntertitial(false, [&] { ++closed; }, hexpop::AdPlacement::GameWin_Continue);
+    const int shotsBefore = hexpop::GameDefine::NUMBER_SHOTS;
+    engine::Controls::QueuePress(engine::Controls::Action::Confirm);
+    engine::Runtime::RunFrames(1);
+    engine::Controls::QueueRelease(engine::Controls::Action::Confirm);
+    Seconds(1);
+    EXPECT_TRUE(Panel()->IsShown()) << "not during the countdown";
+    Seconds(4.2f);
+    engine::Controls::QueuePress(engine::Controls::Action::Confirm);
+    engine::Runtime::RunFrames(1);
+    engine::Controls::QueueRelease(engine::Controls::Action::Confirm);
+    Seconds(1);
+    EXPECT_FALSE(Panel()->IsShown());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(hexpop::GameDefine::NUMBER_SHOTS, shotsBefore) << "the key that closed the advert also fired";
 }
 
 TEST_F(AdvertPanelTest, ARewardedAdvertLeftEarlyPaysNothing) {
