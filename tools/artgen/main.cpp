@@ -36,6 +36,7 @@
 #include "tools/artgen/SpriteOutput.h"
 #include "tools/artgen/SquirrelArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
+#include "tools/artgen/PopupArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
+    artgen::PopupArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::BoosterArt::Generate(out);
