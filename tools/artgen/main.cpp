@@ -20,6 +20,7 @@
 #include "tools/artgen/FlyingTargetArt.h"
 #include "tools/artgen/GoalArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/KindPartArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
+    artgen::IconArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
