@@ -47,6 +47,8 @@
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
 #include "scenes/MainGamePopups.h"
+#include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
 #include "ui/UIInGameController.h"
 #include "ui/UITopController.h"
 
@@ -318,6 +320,9 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    // The booster hint points at the helper only while its booster can be used.
+    BoosterAdsController* bar = parts.boosterBar;
+    parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
     AddAutoplay(parts);
 }
 

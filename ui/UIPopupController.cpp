@@ -217,9 +217,11 @@ void UIPopupController::ActiveMapBooster(GunController*, float delayTime) {
     boosters.swap(PlayerData::currentMapBoosters);
     for (MapBoosterType booster : boosters) {
         if (booster != MapBoosterType::BonusMove) continue;
-        if (flyMoveBonus) flyMoveBonus(delayTime);
-        PlaySound(TypeAudio::Eff_MapBooster);
-        StartCoroutine(ApplyMapBoosterAfter(delayTime + 2.0f));
+        if (flyMoveBonus) {
+            flyMoveBonus(delayTime);
+            PlaySound(TypeAudio::Eff_MapBooster);
+        }
+        StartCoroutine(ApplyMapBoosterAfter(flyMoveBonus ? delayTime + 2.0f : delayTime));
     }
 }
 
@@ -319,11 +321,14 @@ engine::Routine UIPopupController::RewardOutOfMoveRoutine(int rewardCount) {
     if (UIInGameController::Instance) UIInGameController::Instance->LevelContinued();
     co_await engine::WaitRealSeconds(0.35f);
     showPopup = None;
-    if (flyMoveBonus) flyMoveBonus(0);
-    PlaySound(TypeAudio::Eff_MapBooster);
     if (playMainIdle) playMainIdle();
     if (playHelperIdle) playHelperIdle();
-    co_await engine::WaitRealSeconds(2.0f);
+    if (flyMoveBonus) {
+        // The moves arrive with the effect; without one the launcher shows them itself.
+        flyMoveBonus(0);
+        PlaySound(TypeAudio::Eff_MapBooster);
+        co_await engine::WaitRealSeconds(2.0f);
+    }
     if (restoreMoveCounterColour) restoreMoveCounterColour();
     if (addMoves) addMoves(rewardCount);
     if (moveNextBubbleToGun) moveNextBubbleToGun();
