@@ -1,6 +1,7 @@
 #include "ui/UIPopupController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -236,7 +237,9 @@ void UIPopupController::ShowLevelError(const std::string& reason) {
     if (!noticePopup) return;
     noticePopup->popupCtr = this;
     const bool map = engine::SceneManager::IsRegistered(GameManager::SCENE_SELECTMAP);
-    noticePopup->Show("This level cannot be played", reason, map ? "Back to map" : "",
+    std::string sentence = reason;
+    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    noticePopup->Show("This level cannot be played", sentence + ".", map ? "Back to map" : "",
                       map ? std::function<void()>([] {
                           if (UIInGameController::Instance) UIInGameController::Instance->LoadScene(GameManager::SCENE_SELECTMAP);
                       })
