@@ -30,7 +30,7 @@
 #include "scenes/MainGameScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace app {
 namespace {
@@ -105,7 +105,7 @@ bool UseLevelFile(const std::filesystem::path& file, std::string& error) {
 }
 
 bool LevelHasEnded(const engine::CommandLineOptions& options) {
-    auto* flow = hexpop::PlainLevelFlow::Instance;
+    auto* flow = hexpop::UIInGameController::Instance;
     if (!flow || !flow->Ended()) return false;
     return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }
