@@ -56,6 +56,12 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.moveMapAfterTargetFlight = [mover] { mover->CheckMoveMapTargetFlying(); };
     // After every level's opening but the run's first, the adverts are reloaded.
     mover->loadAds = [] { Orvo_AdManager::RequestAds(); };
+    // Coming back to the game mid-level, an advert never covers the end-of-level popups.
+    Orvo_AdManager::levelAllowsFocusAds = [] {
+        const UIPopupController* shown = UIPopupController::Instance;
+        return shown && shown->showPopup != UIPopupController::Win && shown->showPopup != UIPopupController::Lose &&
+               shown->showPopup != UIPopupController::Rate;
+    };
 
     // ---- camera and theme -----------------------------------------------------------
     links.fitCamera = [camera] { camera->FixScreen(); };

@@ -15,6 +15,7 @@
 #include "tests/scenes/SceneTestSupport.h"
 #include "tests/services/AdTestSupport.h"
 #include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
 
 namespace {
 
@@ -122,11 +123,10 @@ TEST_F(BoosterAdvertTest, AForcedInterstitialRefusedBelowItsLevelStillGrantsTheB
 
 TEST_F(BoosterAdvertTest, WithoutAConnectionTheWifiPopupShowsAndTheBoosterStaysReady) {
     ReadyBooster();
-    int wifiPopups = 0;
-    Bar()->showWifiPopup = [&] { ++wifiPopups; };
     engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
     TapHelper();
-    EXPECT_EQ(wifiPopups, 1);
+    ASSERT_TRUE(hexpop::UIPopupController::Instance);
+    EXPECT_EQ(hexpop::UIPopupController::Instance->showPopup, hexpop::UIPopupController::Wifi);
     EXPECT_FALSE(net.interstitialOpen);
     EXPECT_TRUE(Bar()->BoosterReady());
 }
