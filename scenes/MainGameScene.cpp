@@ -44,6 +44,7 @@
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
+#include "shooter/KeyboardAim.h"
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
 #include "scenes/MainGamePopups.h"
@@ -274,11 +275,17 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
     parts.popups = popups.popups;
     parts.game = popups.game;
     parts.game->catalogue = &Catalogue();
+    // Escape or a pad's Start pauses the level like the pause button.
+    if (auto* keys = parts.launcher.launcher->GetComponent<KeyboardAim>()) {
+        UIPopupController* popups = parts.popups;
+        keys->onBack = [popups] { popups->PauseIfPlaying(); };
+    }
 }
 
 void AddAutoplay(MainGameParts& parts) {
     const std::optional<autoplay::Replay> replay = autoplay::ReplaySession::TakePlayback();
     const bool recording = autoplay::ReplaySession::IsRecording();
+    if (autoplay::Bot::IsAttached() || replay) parts.popups->pauseWhenUnfocused = false;
     if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled() && !replay && !recording) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
