@@ -63,9 +63,11 @@ std::string StartScene(const engine::CommandLineOptions& options, std::string& e
         }
         // As a tap on the level map does: the chosen level becomes the current one.
         hexpop::PlayerData::SetCurrentLevel(*options.level);
+        return hexpop::GameManager::SCENE_MAINSCENE;
     }
-    // Until the map exists, the game opens the current level directly.
-    return hexpop::GameManager::SCENE_MAINSCENE;
+    // The bot plays levels, not menus: it goes straight into the current level.
+    if (options.autoplay) return hexpop::GameManager::SCENE_MAINSCENE;
+    return hexpop::GameManager::SCENE_LOADING;
 }
 
 bool LevelHasEnded(const engine::CommandLineOptions& options) {

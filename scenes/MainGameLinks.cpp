@@ -2,6 +2,8 @@
 #include "bubble/Bubble.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameManager.h"
+#include "presentation/LoadingManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/CameraController.h"
@@ -143,7 +145,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     top->resetDirectLineFinishGame = [gun] { gun->ResetDirectLineFinishGame(); };
     flow->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
 
-    flow->loadScene = [](const std::string& scene) { engine::SceneManager::LoadScene(scene); };
+    flow->loadScene = [](const std::string& scene) { LoadingManager::ChangeScene(scene, static_cast<int>(GameManager::eMode) + 1); };
     flow->levelError = [board] { return board->levelLoaded() ? std::string() : board->loadError(); };
     engine::Object* boardObject = parts.boardObject;
     flow->hideLevel = [boardObject] { boardObject->SetActive(false); };
