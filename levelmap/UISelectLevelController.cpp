@@ -25,7 +25,6 @@ namespace hexpop {
 namespace {
 
 constexpr float kPanelFadeTime = 0.35f;
-constexpr float kPopupShownY = 150;
 constexpr float kPopupBelowY = -1800;
 constexpr float kPopupAboveY = 1800;
 constexpr float kFingerHintDelay = 6.0f;
@@ -194,7 +193,12 @@ void UISelectLevelController::ShowPopupSelectLevel(int numberLevel, bool doFadeI
     chestShown_ = numberLevel >= GameDefine::MAP_BOOSTER_LEVEL;
     const int stored = PlayerData::CurrentBoosterProgress();
     SetBoosterProgress(stored);
-    if (bonusCountTxt) bonusCountTxt->SetText("+" + std::to_string(ChestStepFor(stored).bonusMoves));
+    if (bonusCountTxt) {
+        std::string text = bonusCountFormat;
+        const size_t at = text.find("{}");
+        const std::string bonus = "+" + std::to_string(ChestStepFor(stored).bonusMoves);
+        bonusCountTxt->SetText(at == std::string::npos ? text : text.replace(at, 2, bonus));
+    }
     if (chestButton) chestButton->gameObject().SetActive(chestShown_);
     if (chestObj) chestObj->SetActive(chestShown_);
     if (giftBar) giftBar->SetActive(chestShown_);
@@ -206,7 +210,7 @@ void UISelectLevelController::ShowPopupSelectLevel(int numberLevel, bool doFadeI
     Play(TypeAudio::Eff_UIOpenClosePopup);
     popupSelectLevel->gameObject().SetActive(true);
     popupSelectLevel->SetAnchoredPosition({popupSelectLevel->anchoredPosition().x, kPopupBelowY});
-    SlidePopup(kPopupShownY, 0.5f)->SetEase(engine::Ease::OutBack);
+    SlidePopup(popupShownY, 0.5f)->SetEase(engine::Ease::OutBack);
     if (chestShown_ && chestAnim) chestAnim->SetAnimation(0, chestAnimNames[0], true);
 
     delayShowFinger = engine::Tweens::DelayedCall(*this, kFingerHintDelay, [this] {

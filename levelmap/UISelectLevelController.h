@@ -67,6 +67,8 @@ public:
     std::array<engine::Image*, 3> boosterAcivtes{};  // the three progress marks
     engine::RectTransform* boosterFill = nullptr;
     engine::Text* bonusCountTxt = nullptr;
+    std::string bonusCountFormat = "{}";  // "{}" becomes the chest's "+N"
+    float popupShownY = 150;              // anchored y of the open select-level popup
     std::array<std::string, 2> chestAnimNames{"Idle_before", "Open"};
     bool isChestOpenning = false;
     engine::SkeletonAnimation* currentBoosterChar = nullptr;

@@ -41,7 +41,7 @@ void HomeScene::Register() { engine::SceneManager::Register(GameManager::SCENE_H
 void HomeScene::Build(engine::Scene&) {
     const SceneSettings s = SceneSettings::Load("Scenes/Home");
     PersistentServices::Ensure();
-    SoundManager::EnsureInstance();
+    PersistentServices::EnsureSoundManager();
 
     engine::Object* holder = engine::Object::Create("MainCamera");
     engine::Object* camObj = engine::Object::Create("HomeCamera", &holder->transform());

@@ -17,6 +17,7 @@
 #include "levelmap/UIPopupSettingsMap.h"
 #include "levelmap/UISelectLevelController.h"
 #include "presentation/SoundManager.h"
+#include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "scenes/UiKit.h"
 #include "ui/LivesCounterView.h"
@@ -107,6 +108,7 @@ engine::SkeletonAnimation* Character(const SceneSettings& s, const std::string& 
 void BuildSelectLevelPopup(const SceneSettings& s, engine::Transform* parent, UISelectLevelController* ui) {
     const Vector2 size = s.Vec2("selectLevel.size", {680, 820});
     engine::RectTransform* root = UiKit::Placed("PopupSelectLevel", parent, {0, 150}, size);
+    ui->popupShownY = s.Float("selectLevel.shownY", 150);
     auto* frame = root->gameObject().AddComponent<engine::Image>();
     frame->SetSprite(engine::SpriteLibrary::Load(s.String("frame.sprite", kPanel)));
     frame->SetType(engine::ImageType::Sliced);
@@ -176,8 +178,9 @@ void BuildSelectLevelPopup(const SceneSettings& s, engine::Transform* parent, UI
         UiKit::Label("MarkLabel" + std::to_string(k), &mark->transform(), markLabels[k], 26, kWhite, {0, -2}, {70, 40});
         ui->boosterAcivtes[k] = mark;
     }
-    ui->bonusCountTxt = UiKit::Label("BonusCount", &bar->transform(), "+3", s.Int("progress.fontSize", 26), kInk,
+    ui->bonusCountTxt = UiKit::Label("BonusCount", &bar->transform(), "", s.Int("progress.fontSize", 26), kInk,
                                      {0, 52}, {560, 40}, false);
+    ui->bonusCountFormat = s.String("progress.text", "Open the chest: {} moves");
     ui->giftBar = &bar->gameObject();
 
     engine::Button* play = UiKit::PictureButton("PlayButton", &root->transform(), s.String("selectLevel.playSprite", kButton),
@@ -223,13 +226,15 @@ void BuildMoreLivesPopup(const SceneSettings& s, engine::Transform* parent, UISe
     auto* popup = AsPopup(f, s, f.root->gameObject().AddComponent<UIMapPopup>());
     popup->style = UIMapPopup::MoreLivesStyle();
     engine::Transform* content = &f.content->transform();
-    engine::Image* heart = UiKit::Picture("BigHeart", content, "Sprites/UI/heart", {0, 110}, {190, 190});
+    engine::Image* heart = UiKit::Picture("BigHeart", content, "Sprites/UI/heart", {0, 120}, {190, 190});
     UiKit::Label("Full", &heart->transform(), "+5", 56, kWhite, {0, 0}, {160, 80});
-    engine::Text* countdown = UiKit::Label("NextLife", content, "", 32, kInk, {0, -15}, {520, 50});
+    UiKit::Label("NextLifeCaption", content, s.String("moreLives.nextLifeText", "Next life in"), 28, kInk, {0, -5},
+                 {520, 40}, false);
+    engine::Text* countdown = UiKit::Label("NextLife", content, "", 36, kInk, {0, -45}, {520, 50});
     view->timeLeftPopupText = countdown;
-    engine::Button* watch = UiKit::PictureButton("WatchVideo", content, s.String("moreLives.videoSprite", kButton),
+    engine::Button* watch = UiKit::PictureButton("WatchVideo", content,
+                                                 s.String("moreLives.videoSprite", "Sprites/MapPopup/button_blue"),
                                                  {-135, -170}, {240, 110}, "", 40, true);
-    watch->gameObject().GetComponent<engine::Image>()->SetColor(s.Color("moreLives.videoColor", {0.55f, 0.8f, 1, 1}));
     UiKit::Picture("AdsIcon", &watch->transform(), "Sprites/MapPopup/icon_video", {-55, 4}, {70, 70});
     UiKit::Label("WatchLabel", &watch->transform(), "Free", 38, kWhite, {35, 4}, {130, 60});
     engine::Button* buy = UiKit::PictureButton("BuyLives", content, kButton, {135, -170}, {240, 110}, "", 40, true);
@@ -263,12 +268,12 @@ void BuildSettingsPopup(const SceneSettings& s, engine::Transform* parent, UISel
                         engine::SpriteLibrary::Load("Sprites/MapPopup/icon_music_off")};
     popup->soundFxBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleSound(); });
     popup->musicBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleMusic(); });
-    engine::Button* policy = UiKit::PictureButton("Policy", content, kButton, {0, 0}, {380, 96}, "Privacy policy", 34, true);
-    policy->gameObject().GetComponent<engine::Image>()->SetColor({0.55f, 0.8f, 1, 1});
-    engine::Button* rate = UiKit::PictureButton("Rate", content, kButton, {0, -115}, {380, 96}, "Rate us", 36, true);
-    rate->gameObject().GetComponent<engine::Image>()->SetColor({1, 0.85f, 0.4f, 1});
-    engine::Button* quit = UiKit::PictureButton("Quit", content, kButton, {0, -230}, {380, 96}, "Quit game", 36, true);
-    quit->gameObject().GetComponent<engine::Image>()->SetColor({1, 0.55f, 0.55f, 1});
+    engine::Button* policy = UiKit::PictureButton("Policy", content, "Sprites/MapPopup/button_blue", {0, 0}, {380, 96},
+                                                  "Privacy policy", 34, true);
+    engine::Button* rate = UiKit::PictureButton("Rate", content, "Sprites/MapPopup/button_orange", {0, -115}, {380, 96},
+                                                "Rate us", 36, true);
+    engine::Button* quit = UiKit::PictureButton("Quit", content, "Sprites/MapPopup/button_red", {0, -230}, {380, 96},
+                                                "Quit game", 36, true);
     OnClick(policy, ui, &UISelectLevelController::OpenPolicyWeb);
     OnClick(rate, ui, &UISelectLevelController::OpenRatingStore);
     OnClick(quit, ui, &UISelectLevelController::QuitGame);
@@ -330,6 +335,9 @@ LivesCounterView* BuildTopBar(const SceneSettings& s, engine::Transform* parent,
 
 void BuildSelectLevelUi(engine::Scene&, MapLinks& links) {
     const SceneSettings s = SceneSettings::Load("Scenes/SelectLevelUi");
+    // The counters need the lives timer and the switches the sound player, however the map was opened.
+    PersistentServices::Ensure();
+    PersistentServices::EnsureSoundManager();
     engine::Canvas* canvas = UiKit::CameraCanvas("SelectLevelUi", nullptr, s.Float("ui.planeDistance", 5));
     canvas->SetSortingOrder(s.Int("ui.sortingOrder", 50));
     engine::RectTransform* safe = UiKit::Element("SafeArea", &canvas->transform());

@@ -1,5 +1,7 @@
 #include "tools/artgen/MapPopupArt.h"
 
+#include "tools/artgen/UiArt.h"
+
 namespace artgen {
 namespace {
 
@@ -191,6 +193,17 @@ Canvas CounterBack() {
 }  // namespace
 
 void MapPopupArt::Generate(SpriteOutput& out) {
+    // The candy button in the popups' other colours: video offers, the store, leaving.
+    const struct {
+        const char* name;
+        UiArt::ButtonColours colours;
+    } buttons[] = {
+        {"button_blue", {Rgb(0x8AD8FF), Rgb(0x2A8AE0), Rgb(0x6AC0F0), Rgb(0x1E70C0), Rgb(0x1A5AA8), Rgb(0x0E3A70)}},
+        {"button_orange", {Rgb(0xFFD27A), Rgb(0xF0901E), Rgb(0xF0BA5A), Rgb(0xD87A10), Rgb(0xB85A0A), Rgb(0x703400)}},
+        {"button_red", {Rgb(0xFF9A8A), Rgb(0xE0384A), Rgb(0xF07A6A), Rgb(0xC02838), Rgb(0x9A1A2A), Rgb(0x600A18)}},
+    };
+    for (const auto& b : buttons) out.Add(PopupSprite(b.name, 38), UiArt::Button(false, b.colours));
+
     out.Add(PopupSprite("ribbon"), Ribbon());
     out.Add(PopupSprite("close_button"), CloseButton());
     out.Add(PopupSprite("progress_back", 26), ProgressBack());

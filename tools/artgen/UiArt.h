@@ -7,7 +7,13 @@ namespace artgen {
 // their corners stay fixed while the middle stretches.
 class UiArt {
 public:
+    // The candy button in green, or in other colours: the face's light and dark ends,
+    // its base (the depth under the face) and its rim.
+    struct ButtonColours {
+        Color light, dark, pressedLight, pressedDark, base, rim;
+    };
     static Canvas Button(bool pressed);
+    static Canvas Button(bool pressed, const ButtonColours& colours);
     static Canvas Panel();
     static Canvas TopBar();
     static Canvas Star(bool filled);
