@@ -24,9 +24,10 @@
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
 #include "presentation/ColourBlindMode.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace app {
 namespace {
@@ -72,7 +73,7 @@ std::string StartScene(const engine::CommandLineOptions& options, std::string& e
 }
 
 bool LevelHasEnded(const engine::CommandLineOptions& options) {
-    auto* flow = hexpop::PlainLevelFlow::Instance;
+    auto* flow = hexpop::UIInGameController::Instance;
     if (!flow || !flow->Ended()) return false;
     return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }
@@ -111,6 +112,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
     engine::InstallEngineModules();
     hexpop::RegisterGameScenes();
+    hexpop::LoadingScene::UseForEveryChange();
     showcase::RegisterShowcaseScene();
 
     std::string error;

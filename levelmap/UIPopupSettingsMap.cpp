@@ -38,27 +38,23 @@ void UIPopupSettingsMap::RefreshSwitches() {
     ShowState(musicBtn, musicSprs, MusicOn());
 }
 
-void UIPopupSettingsMap::ToggleSound() {
-    if (!IsOpenAndSteady()) return;
-    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
-    const bool on = !SoundOn();
-    // The sound player stores the setting; without one the profile is written directly.
-    if (auto* sound = SoundManager::Instance) {
-        on ? sound->SetSoundOn() : sound->SetSoundOff();
-    } else {
-        PlayerData::SetSound(on ? 1 : 0);
-    }
-    RefreshSwitches();
-}
+void UIPopupSettingsMap::ToggleSound() { Toggle(false); }
 
-void UIPopupSettingsMap::ToggleMusic() {
+void UIPopupSettingsMap::ToggleMusic() { Toggle(true); }
+
+void UIPopupSettingsMap::Toggle(bool musicSwitch) {
     if (!IsOpenAndSteady()) return;
     if (playSound) playSound(TypeAudio::Eff_ButtonClick);
-    const bool on = !MusicOn();
-    if (auto* sound = SoundManager::Instance) {
-        on ? sound->SetMusicOn() : sound->SetMusicOff();
+    const bool on = !(musicSwitch ? MusicOn() : SoundOn());
+    // The sound player stores the setting; without one the profile is written directly.
+    if (auto* player = SoundManager::Instance) {
+        if (musicSwitch) {
+            on ? player->SetMusicOn() : player->SetMusicOff();
+        } else {
+            on ? player->SetSoundOn() : player->SetSoundOff();
+        }
     } else {
-        PlayerData::SetMusic(on ? 1 : 0);
+        musicSwitch ? PlayerData::SetMusic(on ? 1 : 0) : PlayerData::SetSound(on ? 1 : 0);
     }
     RefreshSwitches();
 }

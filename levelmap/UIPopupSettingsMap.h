@@ -31,6 +31,9 @@ public:
 
     static bool SoundOn();
     static bool MusicOn();
+
+private:
+    void Toggle(bool musicSwitch);
 };
 
 }  // namespace hexpop

@@ -137,8 +137,9 @@ void LoadingScene::EnsureLoadingManager(const SceneSettings& s) {
     BuildLevelScreen(*manager, &root->transform(), s);
 }
 
-void LoadingScene::Register() {
-    engine::SceneManager::Register(GameManager::SCENE_LOADING, Build);
+void LoadingScene::Register() { engine::SceneManager::Register(GameManager::SCENE_LOADING, Build); }
+
+void LoadingScene::UseForEveryChange() {
     LoadingManager::create = [] { EnsureLoadingManager(); };
 }
 

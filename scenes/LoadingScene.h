@@ -12,6 +12,10 @@ public:
     LoadingScene() = delete;
 
     static void Register();
+    // From here on every scene change of the run goes behind the loading screen, also when
+    // the run did not start in "Loading" (the game does this at start; a test of one scene
+    // leaves it off, so its scene changes happen at once).
+    static void UseForEveryChange();
     // The scene loader, made once per run in the persistent scene; a later call makes nothing.
     static void EnsureLoadingManager();
     static void EnsureLoadingManager(const SceneSettings& settings);

@@ -58,6 +58,14 @@ struct Frame {
     engine::Button* close;
 };
 
+// The title ribbon across the top of a popup of this width, as the level's popups have it.
+engine::Image* Ribbon(const SceneSettings& s, const std::string& name, engine::Transform* popup, Vector2 size) {
+    engine::Image* ribbon = UiKit::Picture(name, popup, s.String("frame.ribbon", "Sprites/Popups/ribbon"),
+                                           {0, size.y * 0.5f - 8}, {size.x + 60, s.Float("frame.ribbonHeight", 110)}, true);
+    ribbon->SetRaycastTarget(false);
+    return ribbon;
+}
+
 Frame MakeFrame(const SceneSettings& s, const std::string& key, engine::Transform* parent, const std::string& title,
                 Vector2 size) {
     Frame f{};
@@ -68,14 +76,12 @@ Frame MakeFrame(const SceneSettings& s, const std::string& key, engine::Transfor
     backdrop->SetColor({0, 0, 0, 0});
     f.content = UiKit::Picture(key + "Content", &f.root->transform(), s.String("frame.sprite", kPanel),
                                UiKit::Position(s, key, {0, 40}), UiKit::Size(s, key, size), true);
-    f.ribbon =
-        UiKit::Picture(key + "Ribbon", &f.content->transform(), s.String("frame.ribbon", "Sprites/MapPopup/ribbon"),
-                       {0, size.y * 0.5f - 10}, s.Vec2("frame.ribbonSize", {460, 130}));
+    f.ribbon = Ribbon(s, key + "Ribbon", &f.content->transform(), size);
     f.title = UiKit::Label(key + "Title", &f.ribbon->transform(), title, s.Int("frame.titleFontSize", 46), kWhite, {0, 8},
                            {420, 80});
     f.close = UiKit::PictureButton(key + "Close", &f.content->transform(),
-                                   s.String("frame.close", "Sprites/MapPopup/close_button"),
-                                   {size.x * 0.5f - 30, size.y * 0.5f - 30}, s.Vec2("frame.closeSize", {92, 92}));
+                                   s.String("frame.close", "Sprites/Popups/close"),
+                                   {size.x * 0.5f - 26, size.y * 0.5f - 26}, s.Vec2("frame.closeSize", {84, 84}));
     f.root->gameObject().SetActive(false);
     return f;
 }
@@ -112,13 +118,12 @@ void BuildSelectLevelPopup(const SceneSettings& s, engine::Transform* parent, UI
     auto* frame = root->gameObject().AddComponent<engine::Image>();
     frame->SetSprite(engine::SpriteLibrary::Load(s.String("frame.sprite", kPanel)));
     frame->SetType(engine::ImageType::Sliced);
-    engine::Image* ribbon = UiKit::Picture("Ribbon", &root->transform(), s.String("frame.ribbon", "Sprites/MapPopup/ribbon"),
-                                           {0, size.y * 0.5f - 10}, s.Vec2("frame.ribbonSize", {460, 130}));
+    engine::Image* ribbon = Ribbon(s, "Ribbon", &root->transform(), size);
     ui->levelNumberTxt = UiKit::Label("LevelNumber", &ribbon->transform(), "Level 1", s.Int("frame.titleFontSize", 46),
                                       kWhite, {0, 8}, {420, 80});
     engine::Button* close = UiKit::PictureButton("Close", &root->transform(),
-                                                 s.String("frame.close", "Sprites/MapPopup/close_button"),
-                                                 {size.x * 0.5f - 30, size.y * 0.5f - 30}, {92, 92});
+                                                 s.String("frame.close", "Sprites/Popups/close"),
+                                                 {size.x * 0.5f - 26, size.y * 0.5f - 26}, s.Vec2("frame.closeSize", {84, 84}));
     close->onClick.AddListener(ui->Watch(), [ui] { ui->HidePopupSelectLevel(true); });
 
     // The stage: the helper on the left, the chest on the right, or the cover over both.
@@ -188,7 +193,7 @@ void BuildSelectLevelPopup(const SceneSettings& s, engine::Transform* parent, UI
                                                 s.Vec2("selectLevel.playSize", {320, 130}), "Play", 60, true);
     OnClick(play, ui, &UISelectLevelController::PlayButtonClick);
 
-    engine::Image* finger = UiKit::Picture("Finger", &root->transform(), s.String("finger.sprite", "Sprites/MapPopup/finger"),
+    engine::Image* finger = UiKit::Picture("Finger", &root->transform(), s.String("finger.sprite", "Sprites/Popups/finger"),
                                            {0, 0}, s.Vec2("finger.size", {130, 150}));
     finger->SetRaycastTarget(false);
     ui->tutFinger = &finger->gameObject();
@@ -233,9 +238,9 @@ void BuildMoreLivesPopup(const SceneSettings& s, engine::Transform* parent, UISe
     engine::Text* countdown = UiKit::Label("NextLife", content, "", 36, kInk, {0, -45}, {520, 50});
     view->timeLeftPopupText = countdown;
     engine::Button* watch = UiKit::PictureButton("WatchVideo", content,
-                                                 s.String("moreLives.videoSprite", "Sprites/MapPopup/button_blue"),
+                                                 s.String("moreLives.videoSprite", "Sprites/Popups/button_blue"),
                                                  {-135, -170}, {240, 110}, "", 40, true);
-    UiKit::Picture("AdsIcon", &watch->transform(), "Sprites/MapPopup/icon_video", {-55, 4}, {70, 70});
+    UiKit::Picture("AdsIcon", &watch->transform(), "Sprites/Popups/icon_video", {-58, 4}, {64, 64})->SetRaycastTarget(false);
     UiKit::Label("WatchLabel", &watch->transform(), "Free", 38, kWhite, {35, 4}, {130, 60});
     engine::Button* buy = UiKit::PictureButton("BuyLives", content, kButton, {135, -170}, {240, 110}, "", 40, true);
     UiKit::Picture("CoinIcon", &buy->transform(), "Sprites/UI/coin", {-60, 4}, {60, 60});
@@ -260,19 +265,19 @@ void BuildSettingsPopup(const SceneSettings& s, engine::Transform* parent, UISel
     popup->style = UIMapPopup::SettingsStyle();
     popup->playSound = PlayCue;
     engine::Transform* content = &f.content->transform();
-    popup->soundFxBtn = UiKit::PictureButton("SoundFx", content, "Sprites/MapPopup/icon_sound_on", {-110, 150}, {150, 150});
-    popup->musicBtn = UiKit::PictureButton("Music", content, "Sprites/MapPopup/icon_music_on", {110, 150}, {150, 150});
-    popup->soundFxSprs = {engine::SpriteLibrary::Load("Sprites/MapPopup/icon_sound_on"),
-                          engine::SpriteLibrary::Load("Sprites/MapPopup/icon_sound_off")};
-    popup->musicSprs = {engine::SpriteLibrary::Load("Sprites/MapPopup/icon_music_on"),
-                        engine::SpriteLibrary::Load("Sprites/MapPopup/icon_music_off")};
+    popup->soundFxBtn = UiKit::PictureButton("SoundFx", content, "Sprites/Popups/icon_sound_on", {-100, 150}, {130, 130});
+    popup->musicBtn = UiKit::PictureButton("Music", content, "Sprites/Popups/icon_music_on", {100, 150}, {130, 130});
+    popup->soundFxSprs = {engine::SpriteLibrary::Load("Sprites/Popups/icon_sound_on"),
+                          engine::SpriteLibrary::Load("Sprites/Popups/icon_sound_off")};
+    popup->musicSprs = {engine::SpriteLibrary::Load("Sprites/Popups/icon_music_on"),
+                        engine::SpriteLibrary::Load("Sprites/Popups/icon_music_off")};
     popup->soundFxBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleSound(); });
     popup->musicBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleMusic(); });
-    engine::Button* policy = UiKit::PictureButton("Policy", content, "Sprites/MapPopup/button_blue", {0, 0}, {380, 96},
+    engine::Button* policy = UiKit::PictureButton("Policy", content, "Sprites/Popups/button_blue", {0, 0}, {380, 96},
                                                   "Privacy policy", 34, true);
-    engine::Button* rate = UiKit::PictureButton("Rate", content, "Sprites/MapPopup/button_orange", {0, -115}, {380, 96},
+    engine::Button* rate = UiKit::PictureButton("Rate", content, "Sprites/Popups/button_orange", {0, -115}, {380, 96},
                                                 "Rate us", 36, true);
-    engine::Button* quit = UiKit::PictureButton("Quit", content, "Sprites/MapPopup/button_red", {0, -230}, {380, 96},
+    engine::Button* quit = UiKit::PictureButton("Quit", content, "Sprites/Popups/button_red", {0, -230}, {380, 96},
                                                 "Quit game", 36, true);
     OnClick(policy, ui, &UISelectLevelController::OpenPolicyWeb);
     OnClick(rate, ui, &UISelectLevelController::OpenRatingStore);

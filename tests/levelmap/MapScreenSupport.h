@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "levelmap/MapLinks.h"
 #include "levelmap/UISelectLevelController.h"
+#include "presentation/LoadingManager.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SelectLevelUi.h"
 #include "tests/engine/core/CoreTestSupport.h"
@@ -35,6 +37,7 @@ struct MapScreen {
         engine::Input::Reset();
         engine::EventSystem::Reset();
         hexpop::RegisterGameScenes();
+        hexpop::LoadingScene::UseForEveryChange();
         links.avatarMoving = [this] { return avatarWalking; };
         links.gameModeOf = [](int level) { return level % 3 + 1; };
         engine::SceneManager::Register("SelectLevel", [this](engine::Scene& scene) {
@@ -48,7 +51,10 @@ struct MapScreen {
             levelsStarted.push_back(hexpop::PlayerData::CurrentLevel());
         });
     }
-    ~MapScreen() { engine::Runtime::Reset(); }
+    ~MapScreen() {
+        engine::Runtime::Reset();
+        hexpop::LoadingManager::create = nullptr;  // other tests change scenes at once
+    }
 
     // Frames until the level scene has been switched to (it is built a little earlier).
     void WaitForLevel() {

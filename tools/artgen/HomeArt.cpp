@@ -1,5 +1,6 @@
 #include "tools/artgen/HomeArt.h"
 
+#include "tools/artgen/GlossyBall.h"
 #include "tools/artgen/Scatter.h"
 
 namespace artgen {
@@ -25,12 +26,8 @@ void Cloud(Canvas& art, Vector2 c, float size, float alpha) {
                                   Gradient(Color{1, 1, 1, alpha}, Color{0.85f, 0.9f, 1.0f, alpha})));
 }
 
-void Bubble(Canvas& art, Vector2 c, float r, Color light, Color dark, float alpha = 1) {
-    art.Fill(Shape::Circle(c, r), Paint::Radial({c.x - r * 0.35f, c.y - r * 0.4f}, r * 1.5f, Gradient(light, dark)),
-             BlendMode::Over, alpha);
-    art.Fill(Shape::Ring(c, r, 2.5f), Color{1, 1, 1, 0.5f * alpha});
-    art.Fill(Shape::Ellipse({c.x - r * 0.3f, c.y - r * 0.45f}, {r * 0.35f, r * 0.18f}), Color{1, 1, 1, 0.75f * alpha});
-}
+// The game's own bubble look, so the title screen shows the balls the levels are made of.
+void Bubble(Canvas& art, Vector2 c, float r, uint32_t colour) { GlossyBall(c, r, Rgb(colour)).Paint(art); }
 
 // The sky above the meadow: deep at the top, pale where it meets the meadow's sky.
 Canvas Sky() {
@@ -44,8 +41,8 @@ Canvas Sky() {
     Cloud(art, {560, 700}, 150, 0.85f);
     Cloud(art, {330, 900}, 100, 0.8f);
     // Bubbles drifting up towards the title.
-    Bubble(art, {600, 300}, 34, Rgb(0xFFB0C8), Rgb(0xE04A7A), 0.8f);
-    Bubble(art, {110, 780}, 26, Rgb(0xB0F0FF), Rgb(0x2A90D8), 0.8f);
+    Bubble(art, {600, 300}, 34, 0xE04A9A);
+    Bubble(art, {110, 780}, 26, 0x2A90D8);
     return art;
 }
 
@@ -69,9 +66,9 @@ Canvas Ground() {
         art.Fill(Shape::Circle(p, 4), Rgb(0xFFB020));
     }
     // A heap of bubbles on the right hill, as if the game spilled out of the screen.
-    Bubble(art, {560, 780}, 50, Rgb(0x8AD0FF), Rgb(0x2A70D8));
-    Bubble(art, {650, 800}, 44, Rgb(0xFF9A9A), Rgb(0xD8283A));
-    Bubble(art, {605, 715}, 42, Rgb(0xFFF08A), Rgb(0xE8A800));
+    Bubble(art, {560, 780}, 50, 0x2A70D8);
+    Bubble(art, {650, 800}, 44, 0xD8283A);
+    Bubble(art, {605, 715}, 42, 0xE8B800);
     return art;
 }
 
@@ -80,12 +77,12 @@ Canvas Logo() {
     // A plate of bubbles for the title to sit on.
     const struct {
         float x, y, r;
-        uint32_t light, dark;
-    } balls[] = {{110, 120, 70, 0xFF9A9A, 0xD8283A}, {250, 80, 64, 0xFFF08A, 0xE8A800}, {390, 84, 66, 0x9AF0A0, 0x2AA040},
-                 {530, 124, 70, 0x8AD0FF, 0x2A70D8}, {320, 330, 52, 0xC8A0FF, 0x7A3AD8}};
+        uint32_t colour;
+    } balls[] = {{110, 120, 70, 0xD8283A}, {250, 80, 64, 0xE8B800}, {390, 84, 66, 0x2AA040}, {530, 124, 70, 0x2A70D8},
+                 {320, 330, 52, 0x7A3AD8}};
     for (const auto& b : balls) {
         art.Fill(Shape::Circle({b.x, b.y}, b.r + 4), kOutline);
-        Bubble(art, {b.x, b.y}, b.r, Rgb(b.light), Rgb(b.dark));
+        Bubble(art, {b.x, b.y}, b.r, b.colour);
     }
     Shape plate = Shape::RoundedRect({20, 130, 620, 300}, 70);
     art.Fill(plate.Grown(5), kOutline);

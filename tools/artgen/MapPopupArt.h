@@ -3,10 +3,11 @@
 
 namespace artgen {
 
-// The pieces of the map screen's popups and top bar (Sprites/MapPopup/): the title
-// ribbon, the close button, the chest's progress bar and its marks, the gift badge, the
-// pointing finger, the stage behind the helper, the sound and music switches and the
-// small round buttons of the top bar. Same candy look as the interface pieces.
+// The pieces only the map screen's popups and top bar have (Sprites/MapPopup/): the
+// chest's progress bar and its marks, the gift badge, the stage behind the helper, the
+// cover of a level without chest or helper, the update sign and the top bar's counters
+// and round buttons. Frames, ribbons, buttons and switches are the level popups' own
+// (Sprites/Popups/), so both screens look alike.
 class MapPopupArt {
 public:
     static void Generate(SpriteOutput& out);

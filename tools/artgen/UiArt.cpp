@@ -31,9 +31,10 @@ SpriteInfo SlicedUiSprite(const char* name, int inset) {
 
 }  // namespace
 
-Canvas UiArt::Button(bool pressed) {
-    return Button(pressed, {Rgb(0x8CEB5A), Rgb(0x3CB52E), Rgb(0x6ED24A), Rgb(0x2E9A24), Rgb(0x1E7A1E), Rgb(0x145414)});
-}
+const UiArt::ButtonColours UiArt::kGreenButton{Rgb(0x8CEB5A), Rgb(0x3CB52E), Rgb(0x6ED24A),
+                                               Rgb(0x2E9A24), Rgb(0x1E7A1E), Rgb(0x145414)};
+
+Canvas UiArt::Button(bool pressed) { return Button(pressed, kGreenButton); }
 
 Canvas UiArt::Button(bool pressed, const ButtonColours& colours) {
     Canvas art(kButtonWidth, kButtonHeight);

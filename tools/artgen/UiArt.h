@@ -7,11 +7,11 @@ namespace artgen {
 // their corners stay fixed while the middle stretches.
 class UiArt {
 public:
-    // The candy button in green, or in other colours: the face's light and dark ends,
-    // its base (the depth under the face) and its rim.
+    // The colours of a candy button: its face (light to dark), the base below it, the rim.
     struct ButtonColours {
         Color light, dark, pressedLight, pressedDark, base, rim;
     };
+    static const ButtonColours kGreenButton;
     static Canvas Button(bool pressed);
     static Canvas Button(bool pressed, const ButtonColours& colours);
     static Canvas Panel();
