@@ -5,7 +5,10 @@
 #include "foundation/PlayerData.h"
 #include "presentation/LoadingManager.h"
 #include "tests/levelmap/MapScreenSupport.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "ui/UIHomeController.h"
+#include "ui/UITestLevel.h"
 
 namespace {
 
@@ -74,6 +77,31 @@ TEST(SceneFlow, ASecondChangeWhileOneLoadsIsIgnored) {
     ASSERT_GE(RunUntilScene("SelectLevel"), 0);
     engine::Runtime::RunFrames(200);
     EXPECT_TRUE(flow.levelsStarted.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneFlow, TheLevelPickerRefusesWhatIsNoLevelAndGoesIntoOneThatIs) {
+    MapScreen flow;
+    engine::SceneManager::LoadScene("TestLevel");
+    engine::Runtime::RunFrames(2);
+    auto* picker = engine::Object::FindObjectOfType<hexpop::UITestLevel>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->text->text(), "Level 1");
+    picker->input->SetText("3299");  // past the last level file
+    MapScreen::Tap("PlayButton");
+    engine::Runtime::RunFrames(200);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "TestLevel");
+    EXPECT_FALSE(picker->message->text().empty());
+    EXPECT_EQ(PlayerData::CurrentLevel(), 1);
+
+    picker->input->SetText("7");
+    MapScreen::Tap("PlayButton");
+    flow.WaitForLevel();
+    ASSERT_EQ(flow.levelsStarted.size(), 1u);
+    EXPECT_EQ(flow.levelsStarted[0], 7);
 }
 
 }  // namespace
