@@ -48,6 +48,8 @@
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
 #include "scenes/MainGamePopups.h"
+#include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
 #include "ui/UIInGameController.h"
 #include "ui/UITopController.h"
 
@@ -326,6 +328,9 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameCharacters::Build(parts, settings);
     // The chapter dresses the main character too.
     if (parts.mainCharacter) parts.theme->charCtr = parts.mainCharacter->skeletonAnimation;
+    // The booster hint points at the helper only while its booster can be used.
+    BoosterAdsController* bar = parts.boosterBar;
+    parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
     AddAutoplay(parts);
 }
 
