@@ -43,6 +43,7 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
+#include "shooter/CharacterBaseController.h"
 #include "shooter/GunController.h"
 #include "shooter/KeyboardAim.h"
 #include "shooter/LauncherPrefab.h"
@@ -165,6 +166,11 @@ void BuildThemeAndWalls(MainGameParts& parts, const SceneSettings& s) {
     theme->backgroundImg = bg;
     theme->fallbackBackgrounds = s.Strings("theme.fallbackBackgrounds", {});
     theme->topBgColors = s.Colors("theme.topBgColors", {});
+    theme->defaultTopBgColor = s.Color("theme.defaultTopBgColor", theme->defaultTopBgColor);
+    const std::vector<std::string> skins = s.Strings("theme.characterSkins", {});
+    for (size_t chapter = 0; chapter < skins.size(); ++chapter) {
+        theme->characterSkins[ThemeManager::CharacterName(static_cast<int>(chapter))] = skins[chapter];
+    }
     parts.registry->themeManager = theme;
     parts.theme = theme;
     parts.cameraController->canvasBG = &bg->transform();
@@ -327,6 +333,8 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    // The chapter dresses the main character too.
+    if (parts.mainCharacter) parts.theme->charCtr = parts.mainCharacter->skeletonAnimation;
     // The booster hint points at the helper only while its booster can be used.
     BoosterAdsController* bar = parts.boosterBar;
     parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
