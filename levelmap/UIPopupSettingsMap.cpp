@@ -1,9 +1,11 @@
 #include "levelmap/UIPopupSettingsMap.h"
 
 #include "engine/core/Object.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/PlayerData.h"
+#include "presentation/ColourBlindMode.h"
 #include "presentation/SoundManager.h"
 
 namespace hexpop {
@@ -36,6 +38,20 @@ void UIPopupSettingsMap::ShowPopup(bool doFadeIn) {
 void UIPopupSettingsMap::RefreshSwitches() {
     ShowState(soundFxBtn, soundFxSprs, SoundOn());
     ShowState(musicBtn, musicSprs, MusicOn());
+    ShowState(colourMarksBtn, colourMarksSprs, ColourBlindMode::Enabled());
+    ShowState(fullscreenBtn, fullscreenSprs, engine::Device::Fullscreen());
+}
+
+void UIPopupSettingsMap::ToggleColourMarks() {
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
+    ColourBlindMode::SetEnabled(!ColourBlindMode::Enabled());
+    RefreshSwitches();
+}
+
+void UIPopupSettingsMap::ToggleFullscreen() {
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
+    engine::Device::SetFullscreen(!engine::Device::Fullscreen());
+    RefreshSwitches();
 }
 
 void UIPopupSettingsMap::ToggleSound() { Toggle(false); }

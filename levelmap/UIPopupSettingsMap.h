@@ -19,13 +19,19 @@ class UIPopupSettingsMap : public UIMapPopup {
 public:
     engine::Button* musicBtn = nullptr;
     engine::Button* soundFxBtn = nullptr;
+    engine::Button* colourMarksBtn = nullptr;
+    engine::Button* fullscreenBtn = nullptr;
     std::array<engine::SpritePtr, 2> musicSprs;    // 0 on, 1 off
     std::array<engine::SpritePtr, 2> soundFxSprs;  // 0 on, 1 off
+    std::array<engine::SpritePtr, 2> colourMarksSprs;
+    std::array<engine::SpritePtr, 2> fullscreenSprs;
     std::function<void(TypeAudio)> playSound;
 
     void ShowPopup(bool doFadeIn) override;
     void ToggleSound();
     void ToggleMusic();
+    void ToggleColourMarks();
+    void ToggleFullscreen();
     // Both switches as the sound player has them.
     void RefreshSwitches();
 

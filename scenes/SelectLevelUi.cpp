@@ -265,8 +265,17 @@ void BuildSettingsPopup(const SceneSettings& s, engine::Transform* parent, UISel
     popup->style = UIMapPopup::SettingsStyle();
     popup->playSound = PlayCue;
     engine::Transform* content = &f.content->transform();
-    popup->soundFxBtn = UiKit::PictureButton("SoundFx", content, "Sprites/Popups/icon_sound_on", {-100, 150}, {130, 130});
-    popup->musicBtn = UiKit::PictureButton("Music", content, "Sprites/Popups/icon_music_on", {100, 150}, {130, 130});
+    popup->soundFxBtn = UiKit::PictureButton("SoundFx", content, "Sprites/Popups/icon_sound_on", {-207, 150}, {120, 120});
+    popup->musicBtn = UiKit::PictureButton("Music", content, "Sprites/Popups/icon_music_on", {-69, 150}, {120, 120});
+    popup->colourMarksBtn =
+        UiKit::PictureButton("ColourMarks", content, "Sprites/Symbols/icon_marks_off", {69, 150}, {120, 120});
+    popup->fullscreenBtn = UiKit::PictureButton("Fullscreen", content, "Sprites/UI/icon_fullscreen_off", {207, 150}, {120, 120});
+    popup->colourMarksSprs = {engine::SpriteLibrary::Load("Sprites/Symbols/icon_marks_on"),
+                              engine::SpriteLibrary::Load("Sprites/Symbols/icon_marks_off")};
+    popup->fullscreenSprs = {engine::SpriteLibrary::Load("Sprites/UI/icon_fullscreen_on"),
+                             engine::SpriteLibrary::Load("Sprites/UI/icon_fullscreen_off")};
+    popup->colourMarksBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleColourMarks(); });
+    popup->fullscreenBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleFullscreen(); });
     popup->soundFxSprs = {engine::SpriteLibrary::Load("Sprites/Popups/icon_sound_on"),
                           engine::SpriteLibrary::Load("Sprites/Popups/icon_sound_off")};
     popup->musicSprs = {engine::SpriteLibrary::Load("Sprites/Popups/icon_music_on"),
@@ -283,7 +292,8 @@ void BuildSettingsPopup(const SceneSettings& s, engine::Transform* parent, UISel
     OnClick(rate, ui, &UISelectLevelController::OpenRatingStore);
     OnClick(quit, ui, &UISelectLevelController::QuitGame);
     f.close->onClick.AddListener(ui->Watch(), [ui] { ui->HideSetting(); });
-    popup->scaleObjects = {&popup->soundFxBtn->transform(), &popup->musicBtn->transform(), &policy->transform(),
+    popup->scaleObjects = {&popup->soundFxBtn->transform(), &popup->musicBtn->transform(),
+                           &popup->colourMarksBtn->transform(), &popup->fullscreenBtn->transform(), &policy->transform(),
                            &rate->transform(), &quit->transform()};
     ui->popupSettings = popup;
 }

@@ -8,7 +8,9 @@
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/PlayerData.h"
+#include "engine/device/Device.h"
 #include "levelmap/UIPopupSettingsMap.h"
+#include "presentation/ColourBlindMode.h"
 #include "presentation/LoadingManager.h"
 #include "tests/helpers/TempDir.h"
 #include "tests/levelmap/MapScreenSupport.h"
@@ -167,6 +169,11 @@ TEST(MapSettingsPersist, SwitchesSurviveARestartOnTheSameProfileFile) {
         ASSERT_EQ(MapScreen::Ui().showPopup, Popup::Settings);
         MapScreen::Tap("SoundFx");
         MapScreen::Tap("Music");
+        MapScreen::Tap("ColourMarks");
+        EXPECT_TRUE(hexpop::ColourBlindMode::Enabled());
+        MapScreen::Tap("Fullscreen");
+        EXPECT_TRUE(engine::Device::Fullscreen()) << "asked of the window (none here), and shown as on";
+        engine::Device::SetFullscreen(false);
         MapScreen::Tap("settingsClose");
         MapScreen::Run(1.0f);
         EXPECT_EQ(MapScreen::Ui().showPopup, Popup::None);
@@ -175,6 +182,8 @@ TEST(MapSettingsPersist, SwitchesSurviveARestartOnTheSameProfileFile) {
     EXPECT_EQ(PlayerData::GetSound(), 0);
     EXPECT_EQ(PlayerData::GetMusic(), 0);
     EXPECT_FALSE(hexpop::UIPopupSettingsMap::SoundOn());
+    EXPECT_TRUE(hexpop::ColourBlindMode::Enabled()) << "the colour marks are kept in the profile";
+    hexpop::ColourBlindMode::SetEnabled(false);
 }
 
 TEST(ChestTable, StoredProgressGivesShownProgressAndMoves) {
