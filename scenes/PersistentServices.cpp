@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/DataConverter.h"
 #include "foundation/LiveManager.h"
+#include "presentation/SoundManager.h"
 #include "scenes/AdvertOverlay.h"
 #include "scenes/SceneSettings.h"
 #include "services/Orvo_AdManager.h"
@@ -24,6 +25,12 @@ void PersistentServices::EnsureAdverts() {
     AdvertOverlay::Build(SceneSettings::Load("Scenes/Adverts"));
     engine::Object* adverts = engine::Object::Create("AdManager", &engine::SceneManager::PersistentScene());
     adverts->AddComponent<Orvo_AdManager>();
+}
+
+void PersistentServices::EnsureSoundManager() {
+    if (SoundManager::Instance) return;
+    engine::Object* holder = engine::Object::Create("SoundManager", &engine::SceneManager::PersistentScene());
+    holder->AddComponent<SoundManager>();
 }
 
 }  // namespace hexpop
