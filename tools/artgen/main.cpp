@@ -37,6 +37,7 @@
 #include "tools/artgen/SquirrelArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/VictoryArt.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
+    artgen::VictoryArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
