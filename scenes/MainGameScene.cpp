@@ -40,6 +40,7 @@
 #include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
+#include "scenes/MainGameVictory.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
@@ -318,6 +319,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    MainGameVictory::Build(parts, settings);
     AddAutoplay(parts);
 }
 
