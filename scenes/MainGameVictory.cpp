@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "board/TargetAnimController.h"
 #include "board/figures/ChestFigure.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
@@ -14,6 +13,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -150,7 +150,7 @@ void BuildPipeCanvas(UIInGameController& game, const SceneSettings& s, engine::C
 
 engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent, Vector3 at, float scale,
                                const std::string& sprite, int order) {
-    engine::Object* o = engine::Object::Create(name, parent);
+    engine::Object* o = parent ? engine::Object::Create(name, parent) : engine::Object::Create(name);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalScale({scale, scale, 1});
     auto* r = o->AddComponent<engine::SpriteRenderer>();
@@ -208,11 +208,14 @@ void BuildSky(UIInGameController& game, const SceneSettings& s, ThemeManager* th
     birds->SetActive(false);
 }
 
+// The hill reaches down past the bottom of the tallest screen.
+void Tall(engine::SpriteRenderer& hill) { hill.transform().SetLocalScale({1.0f, 1.7f, 1}); }
+
 // The freed buddies cheer on a hill under a rainbow.
 engine::Object* BuildBuddiesScene(engine::Transform* root) {
     engine::Object* scene = engine::Object::Create("BuddiesScene", root);
     Sprite("Rainbow", &scene->transform(), {0, -10.6f, 0}, 1.0f, "Sprites/Victory/rainbow", kCelebrationOrder);
-    Sprite("Hill", &scene->transform(), {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1);
+    Tall(*Sprite("Hill", &scene->transform(), {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1));
     const char* colours[] = {"red", "yellow", "green", "blue", "pink", "purple", "brown"};
     for (int i = 0; i < 7; ++i) {
         const float x = -4.2f + 1.4f * static_cast<float>(i);
@@ -253,10 +256,12 @@ engine::Object* BuildChestScene(UIInGameController& game, engine::Transform* roo
 engine::Object* BuildQueenScene(UIInGameController& game, engine::Transform* root) {
     engine::Object* scene = engine::Object::Create("QueenScene", root);
     Sprite("Rainbow", &scene->transform(), {0, -10.9f, 0}, 1.0f, "Sprites/Victory/rainbow", kCelebrationOrder);
-    Sprite("Hill", &scene->transform(), {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1);
-    engine::SpriteRenderer* stage =
-        Sprite("QueenStage", &scene->transform(), {0, -9.6f, -0.01f}, 1.0f, "Sprites/Victory/stage", kCelebrationOrder + 2);
+    Tall(*Sprite("Hill", &scene->transform(), {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1));
+    // Shown on its own as the queen jumps down, before the rest of her scene.
+    engine::SpriteRenderer* stage = Sprite("QueenStage", nullptr, root->position() + Vector3{0, -9.6f, -0.01f}, 1.0f,
+                                           "Sprites/Victory/stage", kCelebrationOrder + 2);
     game.queenStageObj = &stage->gameObject();
+    game.queenStageObj->SetActive(false);
     return scene;
 }
 
@@ -272,6 +277,17 @@ void BuildCelebration(UIInGameController& game, const SceneSettings& s) {
     ribbon->Load(s.String("victory.ribbon.animation", "Animations/Victory/ribbon"));
     ribbon->SetSortingLayerName(GameDefine::SL_EFFECT);
     ribbon->SetSortingOrder(kCelebrationOrder + 10);
+    // The words ride on the banner's body, so they unroll with it.
+    engine::Transform* body = ribbon->FindBone("body");
+    engine::Object* words = engine::Object::Create("RibbonText", body ? body : &ribbonObj->transform());
+    words->transform().SetLocalPosition({0, 0.12f, -0.01f});
+    auto* text = words->AddComponent<engine::TextRenderer>();
+    text->SetText(s.String("victory.ribbon.text", "Well done!"));
+    text->SetFont(engine::Fonts::kDefaultBold);
+    text->SetFontSize(s.Int("victory.ribbon.fontSize", 64));
+    text->SetColor(engine::Color::White());
+    text->SetSortingLayerName(GameDefine::SL_EFFECT);
+    text->SetSortingOrder(kCelebrationOrder + 11);
     game.victoryRibbon = ribbon;
     ribbonObj->SetActive(false);
     game.victorySceneObj = root;
@@ -352,7 +368,6 @@ void MainGameVictory::Build(MainGameParts& parts, const SceneSettings& s) {
     game->gunCtr = parts.launcher.gun;
     if (parts.top) game->uiTop = parts.top->gameObject().AddComponent<engine::CanvasGroup>();
     game->chestFigure = engine::Object::FindObjectOfType<ChestFigure>(true);
-    game->queenFigure = engine::Object::FindObjectOfType<TargetAnimController>(true);
 
     BuildPipeCanvas(*game, s, parts.camera);
     BuildSky(*game, s, parts.theme);

@@ -97,7 +97,8 @@ public:
     engine::SkeletonAnimation* victoryRibbon = nullptr;
     engine::Transform* clearBubbleModeAnim = nullptr;
     std::array<engine::Image*, 3> stars{};  // the win popup's stars, lit one by one
-    // The win moment of the goal figures.
+    // The win moment of the goal figures (the queen: the level's TargetAnimController
+    // unless one is given).
     ChestFigure* chestFigure = nullptr;
     TargetAnimController* queenFigure = nullptr;
 

@@ -53,6 +53,8 @@ bool VeryThin(const CameraController* camera) { return camera && camera->IsVeryT
 void UIInGameController::ShowVictory() {
     if (victoryStarted_) return;
     victoryStarted_ = true;
+    // The caged queen is made with the board, from the goal figure's template.
+    if (!queenFigure) queenFigure = TargetAnimController::Instance;
     if (!stars[0] && popupCtr) {
         if (auto* win = popupCtr->GetPopup<UIPopupWin>(UIPopupController::Win)) stars = win->starSlots;
     }
