@@ -37,7 +37,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr Vector2 kReference{720, 1280};
-constexpr int kCelebrationOrder = 20;  // over the emptied board, under the pipe and the popups
+// Over the emptied board and the launcher, under the characters, who cheer in front.
+constexpr int kCelebrationOrder = 1;
+constexpr int kRibbonOrder = 30;
 
 // ---- interface pieces ------------------------------------------------------------------
 
@@ -276,7 +278,7 @@ void BuildCelebration(UIInGameController& game, const SceneSettings& s) {
     auto* ribbon = ribbonObj->AddComponent<engine::SkeletonAnimation>();
     ribbon->Load(s.String("victory.ribbon.animation", "Animations/Victory/ribbon"));
     ribbon->SetSortingLayerName(GameDefine::SL_EFFECT);
-    ribbon->SetSortingOrder(kCelebrationOrder + 10);
+    ribbon->SetSortingOrder(kRibbonOrder);
     // The words ride on the banner's body, so they unroll with it.
     engine::Transform* body = ribbon->FindBone("body");
     engine::Object* words = engine::Object::Create("RibbonText", body ? body : &ribbonObj->transform());
@@ -287,7 +289,7 @@ void BuildCelebration(UIInGameController& game, const SceneSettings& s) {
     text->SetFontSize(s.Int("victory.ribbon.fontSize", 64));
     text->SetColor(engine::Color::White());
     text->SetSortingLayerName(GameDefine::SL_EFFECT);
-    text->SetSortingOrder(kCelebrationOrder + 11);
+    text->SetSortingOrder(kRibbonOrder + 1);
     game.victoryRibbon = ribbon;
     ribbonObj->SetActive(false);
     game.victorySceneObj = root;
@@ -366,6 +368,7 @@ void MainGameVictory::Build(MainGameParts& parts, const SceneSettings& s) {
     game->cameraCtr = parts.cameraController;
     game->gameCtr = parts.board;
     game->gunCtr = parts.launcher.gun;
+    game->launcherObj = parts.launcher.launcher;
     if (parts.top) game->uiTop = parts.top->gameObject().AddComponent<engine::CanvasGroup>();
     game->chestFigure = engine::Object::FindObjectOfType<ChestFigure>(true);
 

@@ -81,6 +81,7 @@ public:
     CameraController* cameraCtr = nullptr;
     GameController* gameCtr = nullptr;
     GunController* gunCtr = nullptr;
+    engine::Object* launcherObj = nullptr;
     engine::Object* victoryObj = nullptr;  // the pipe's canvas, with its dimming panel
     engine::Image* victoryPanelBG = nullptr;
     VictoryPipe* victoryPipe = nullptr;  // six slots, three stars and the crown

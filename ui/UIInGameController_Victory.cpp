@@ -305,9 +305,12 @@ engine::Routine UIInGameController::CompletePipeProgress(float delay) {
             if (queenFigure) {
                 queenFigure->PlayQueenDropAnim();
                 if (queenFigure->queenAnim && queenStageObj) {
+                    // In front of her stage, with the celebration.
+                    queenFigure->queenAnim->SetSortingLayerName(GameDefine::SL_EFFECT);
                     engine::Transform& queen = queenFigure->queenAnim->transform();
-                    const float y = queenStageObj->transform().position().y + tuning.queenStageRise;
-                    RealTime(engine::Tweens::MoveY(queen, y, tuning.queenStageMoveTime));
+                    const engine::Vector3 stage = queenStageObj->transform().position();
+                    const engine::Vector3 onStage{stage.x, stage.y + tuning.queenStageRise, queen.position().z};
+                    RealTime(engine::Tweens::Move(queen, onStage, tuning.queenStageMoveTime));
                     RealTime(engine::Tweens::Scale(queen, tuning.queenStageScale, tuning.queenStageMoveTime));
                 }
             }
@@ -395,6 +398,8 @@ engine::Routine UIInGameController::WinSceneDowntoBottom(int sceneIndex) {
     co_await engine::WaitRealSeconds(tuning.sceneRevealDelay);
 
     ShowScene(victorySceneObj, victoryScenes, sceneIndex);
+    // The launcher is put away: the celebration stands where it was.
+    SetActive(launcherObj, false);
     if (themeManager) themeManager->UpdateFadeColor(sceneIndex);
     const float lineTopYOffset = gameCtr ? gameCtr->lineTopYOffset : 0.0f;
     MoveCameraY(y0 - tuning.cameraDropBelow - lineTopYOffset * 0.5f, tuning.cameraDropTime, tuning.cameraDropDelay);
