@@ -17,6 +17,7 @@
 #include "presentation/CameraController.h"
 #include "scenes/SceneSettings.h"
 #include "services/FireBaseController.h"
+#include "tests/scenes/CueRecorder.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "ui/UIInGameController.h"
 #include "ui/UIPopupWin.h"
@@ -187,6 +188,31 @@ TEST_F(VictorySceneTest, AWinWithNoShotsLeftGoesStraightToTheCelebration) {
     EXPECT_EQ(Game()->currentBubblesProgressCount, 0);
     EXPECT_EQ(Game()->victoryPipe->LitStars(), 0);
     EXPECT_EQ(PopupStarsShown(), 0);
+}
+
+TEST_F(VictorySceneTest, EachBubbleIntoThePipeTheCrownTheRibbonAndEachStarAreHeard) {
+    WinBuddyLevel(10);
+    scenetest::CueRecorder cues;
+    ASSERT_GE(MainGameScene::RunUntil([&] {
+                  cues.Poll();
+                  return WinPopup()->IsShown() && Game()->VictoryFinished();
+              },
+                                      kVictoryFrames),
+              0);
+    MainGameScene::RunUntil([&] {
+        cues.Poll();
+        return false;
+    },
+                            90);
+    using hexpop::TypeAudio;
+    EXPECT_EQ(cues.Count(TypeAudio::Eff_PipeBubble), 9);
+    EXPECT_EQ(cues.Count(TypeAudio::Eff_Crown), 1);
+    EXPECT_EQ(cues.Count(TypeAudio::Eff_EndGameWin), 1);
+    for (TypeAudio star : {TypeAudio::Eff_UIStar_1, TypeAudio::Eff_UIStar_2, TypeAudio::Eff_UIStar_3}) {
+        EXPECT_EQ(cues.Count(star), 1);
+    }
+    EXPECT_LT(cues.First(TypeAudio::Eff_Crown), cues.First(TypeAudio::Eff_EndGameWin));
+    EXPECT_LT(cues.First(TypeAudio::Eff_UIStar_1), cues.First(TypeAudio::Eff_UIStar_3));
 }
 
 // ---- skipping -------------------------------------------------------------------------------
