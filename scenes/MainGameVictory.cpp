@@ -210,14 +210,21 @@ void BuildSky(UIInGameController& game, const SceneSettings& s, ThemeManager* th
     birds->SetActive(false);
 }
 
-// The hill reaches down past the bottom of the tallest screen.
-void Tall(engine::SpriteRenderer& hill) { hill.transform().SetLocalScale({1.0f, 1.7f, 1}); }
+// Rolling hills, a nearer one in front, down past the bottom of the tallest screen.
+void Hills(engine::Transform* scene) {
+    Sprite("Hill", scene, {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1)
+        ->transform()
+        .SetLocalScale({1.0f, 1.7f, 1});
+    Sprite("NearHill", scene, {0.8f, -13.5f, -0.005f}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1)
+        ->transform()
+        .SetLocalScale({-1.1f, 1.7f, 1});
+}
 
 // The freed buddies cheer on a hill under a rainbow.
 engine::Object* BuildBuddiesScene(engine::Transform* root) {
     engine::Object* scene = engine::Object::Create("BuddiesScene", root);
     Sprite("Rainbow", &scene->transform(), {0, -10.6f, 0}, 1.0f, "Sprites/Victory/rainbow", kCelebrationOrder);
-    Tall(*Sprite("Hill", &scene->transform(), {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1));
+    Hills(&scene->transform());
     const char* colours[] = {"red", "yellow", "green", "blue", "pink", "purple", "brown"};
     for (int i = 0; i < 7; ++i) {
         const float x = -4.2f + 1.4f * static_cast<float>(i);
@@ -258,7 +265,7 @@ engine::Object* BuildChestScene(UIInGameController& game, engine::Transform* roo
 engine::Object* BuildQueenScene(UIInGameController& game, engine::Transform* root) {
     engine::Object* scene = engine::Object::Create("QueenScene", root);
     Sprite("Rainbow", &scene->transform(), {0, -10.9f, 0}, 1.0f, "Sprites/Victory/rainbow", kCelebrationOrder);
-    Tall(*Sprite("Hill", &scene->transform(), {0, -10.0f, 0}, 1.0f, "Sprites/Victory/hill", kCelebrationOrder + 1));
+    Hills(&scene->transform());
     // Shown on its own as the queen jumps down, before the rest of her scene.
     engine::SpriteRenderer* stage = Sprite("QueenStage", nullptr, root->position() + Vector3{0, -9.6f, -0.01f}, 1.0f,
                                            "Sprites/Victory/stage", kCelebrationOrder + 2);

@@ -79,10 +79,10 @@ struct VictoryTuning {
     engine::Vector3 clearModeAnimPos{-0.45f, 17.25f, 0};
     // How much higher the ribbon and the chest's scene stand per unit of a very thin
     // screen's offset (the bottom ribbon: on screens taller than twice their width, and on the rest).
-    float ribbonTopThinRaise = 10.0f;
-    float clearModeAnimThinRaise = 8.0f;
-    float ribbonBottomThinRaiseTall = 10.0f;
-    float ribbonBottomThinRaise = 5.0f;
+    float ribbonTopThinRaise = 1.0f;
+    float clearModeAnimThinRaise = 0.8f;
+    float ribbonBottomThinRaiseTall = 1.0f;
+    float ribbonBottomThinRaise = 0.5f;
 };
 
 }  // namespace hexpop
