@@ -10,6 +10,7 @@
 #include "board/TargetAnimController.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Controls.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -244,6 +245,19 @@ TEST_F(VictorySkipTest, AReleaseOnceAllowedStopsTheShotsWhereTheyAre) {
     // The shots not yet launched stay unlaunched.
     EXPECT_EQ(GameDefine::NUMBER_SHOTS, left);
     EXPECT_LT(Game()->currentBubblesProgressCount, 9);
+}
+
+TEST_F(VictorySkipTest, TheConfirmKeySkipsAsATapDoes) {
+    hexpop::PlayerData::SetBestLevelFinish(9);
+    WinBuddyLevel(10);
+    ASSERT_GE(MainGameScene::RunUntil([] { return Game()->canSkip; }, 400), 0);
+    engine::Controls::QueuePress(engine::Controls::Action::Confirm);
+    engine::Runtime::RunFrames(2);
+    engine::Controls::QueueRelease(engine::Controls::Action::Confirm);
+    engine::Runtime::RunFrames(1);
+    engine::Controls::Reset();
+    EXPECT_TRUE(Game()->isSkipped);
+    EXPECT_GT(GameDefine::NUMBER_SHOTS, 0);
 }
 
 TEST_F(VictorySkipTest, IsNotOfferedBeforeThePlayerIsFarEnoughIn) {
