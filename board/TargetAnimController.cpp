@@ -1,6 +1,5 @@
 #include "board/TargetAnimController.h"
 
-#include "board/FlyingTarget.h"
 #include "board/GameController.h"
 #include "board/ObjectInstanceManager.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "foundation/GameManager.h"
-#include "foundation/GameState.h"
 
 namespace hexpop {
 
@@ -27,12 +25,6 @@ void TargetAnimController::Start() {
     const bool queenLevel = GameManager::eMode == ModeGame::HelpGhostBuddied;
     if (queenAnim) queenAnim->gameObject().SetActive(queenLevel);
     if (queenLevel) PlayQueenIdleAnim();
-}
-
-void TargetAnimController::Update() {
-    if (rescued_ || GameManager::eMode != ModeGame::HelpGhostBuddied || GameState::state != State::GameWin) return;
-    rescued_ = true;
-    StartCoroutine(RescueAfterWin());
 }
 
 float TargetAnimController::PlayQueen(const char* name, bool loop) {
@@ -90,16 +82,6 @@ void TargetAnimController::PlayQueenDropAnim() {
     if (ObjectInstanceManager* registry = ObjectInstanceManager::Get(); registry && registry->gameController) {
         registry->gameController->PlaySound(TypeAudio::Eff_QueenJump);
     }
-}
-
-engine::Routine TargetAnimController::RescueAfterWin() {
-    GameController* board = ObjectInstanceManager::Get() ? ObjectInstanceManager::Get()->gameController : nullptr;
-    float wait = 0.0f;
-    if (board && board->GetFlyingTarget()) wait = board->GetFlyingTarget()->PlayAnimEndGame();
-    co_await engine::WaitSeconds(wait);
-    PlayQueenRescureAnim();
-    co_await engine::WaitSeconds(queenAnim ? queenAnim->Duration("Open1") + 0.5f : 0.5f);
-    PlayQueenDropAnim();
 }
 
 }  // namespace hexpop

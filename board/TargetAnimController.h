@@ -12,7 +12,8 @@ namespace hexpop {
 
 // The figure that stands for the level's goal above the field: in HelpGhostBuddied
 // levels the ghosts' queen in her cage, who idles with fidgets, is set free when the
-// flying target reaches the top, and jumps down to celebrate.
+// flying target reaches the top, and jumps down to celebrate; the victory sequence
+// plays those two moments.
 class TargetAnimController : public engine::Cloneable<TargetAnimController> {
 public:
     static inline TargetAnimController* Instance = nullptr;
@@ -25,7 +26,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
@@ -36,13 +36,9 @@ public:
 
 private:
     engine::Routine QueenIdle();
-    // Until the victory sequence drives the figure, the win frees the queen here.
-    engine::Routine RescueAfterWin();
     float PlayQueen(const char* name, bool loop);
     void QueueQueen(const char* name, bool loop);
     void StopQueenIdle();
-
-    bool rescued_ = false;
 };
 
 }  // namespace hexpop

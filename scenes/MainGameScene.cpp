@@ -40,6 +40,7 @@
 #include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MainGameUi.h"
+#include "scenes/MainGameVictory.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
@@ -338,6 +339,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     // The booster hint points at the helper only while its booster can be used.
     BoosterAdsController* bar = parts.boosterBar;
     parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
+    MainGameVictory::Build(parts, settings);
     AddAutoplay(parts);
 }
 

@@ -28,6 +28,7 @@
 #include "shooter/BulletPreload.h"
 #include "shooter/DotLine.h"
 #include "shooter/SwapMotion.h"
+#include "ui/UIInGameController.h"
 
 namespace hexpop {
 
@@ -410,7 +411,7 @@ void GunController::UseAdsBooster() {
 }
 
 void GunController::SkipVictoryOnRelease() {
-    // The victory sequence is skipped here once it lands.
+    if (UIInGameController::Instance) UIInGameController::Instance->SkipVictoryEffect();
 }
 
 void GunController::PlayShootPose() {

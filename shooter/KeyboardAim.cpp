@@ -11,6 +11,7 @@
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
+#include "ui/UIInGameController.h"
 
 namespace hexpop {
 namespace {
@@ -58,6 +59,11 @@ void KeyboardAim::Update() {
     if (fireNextFrame_) {
         Release(AimPoint());
         aiming_ = fireNextFrame_ = false;
+        return;
+    }
+    // Confirm skips the victory sequence, as a tap does.
+    if (GameState::state == State::GameWin && engine::Controls::Pressed(Action::Confirm)) {
+        if (UIInGameController::Instance) UIInGameController::Instance->SkipVictoryEffect();
         return;
     }
     if (!CanAim()) {

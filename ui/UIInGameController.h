@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "presentation/TypeAudio.h"
+#include "ui/VictoryParts.h"
 
 namespace hexpop {
 
@@ -70,7 +71,86 @@ public:
     // Victory sequence
     // The shots left fly into the pipe, the celebration plays, and the win popup opens.
     void ShowVictory();
-    // (fields and methods of the victory sequence go here)
+    // A release of the pointer during the pipe: the shots not yet fired stay unfired and
+    // the celebration starts at once. Only while `canSkip`, and once.
+    void SkipVictoryEffect();
+
+    static constexpr int MAX_BAR_VALUE = 6;  // slots of the pipe
+
+    ThemeManager* themeManager = nullptr;
+    CameraController* cameraCtr = nullptr;
+    GameController* gameCtr = nullptr;
+    GunController* gunCtr = nullptr;
+    engine::Object* launcherObj = nullptr;
+    engine::Object* victoryObj = nullptr;  // the pipe's canvas, with its dimming panel
+    engine::Image* victoryPanelBG = nullptr;
+    VictoryPipe* victoryPipe = nullptr;  // six slots, three stars and the crown
+    engine::CanvasGroup* victoryPipeGroup = nullptr;
+    engine::CanvasGroup* uiTop = nullptr;  // the top bar, which makes room for the pipe
+    engine::Transform* bubbleVictoryPos = nullptr;  // the pipe's mouth
+    engine::Object* tapToSkip = nullptr;
+    engine::Object* victorySceneObj = nullptr;
+    std::array<engine::Object*, 3> victoryScenes{};  // buddies, chest, queen
+    engine::SpriteRenderer* topBG = nullptr;        // the sky the camera rises into
+    engine::Transform* cloudsObj = nullptr;
+    engine::Transform* birdsGroup = nullptr;
+    engine::Object* queenStageObj = nullptr;
+    engine::SkeletonAnimation* victoryRibbon = nullptr;
+    engine::Transform* clearBubbleModeAnim = nullptr;
+    std::array<engine::Image*, 3> stars{};  // the win popup's stars, lit one by one
+    // The win moment of the goal figures (the queen: the level's TargetAnimController
+    // unless one is given).
+    ChestFigure* chestFigure = nullptr;
+    TargetAnimController* queenFigure = nullptr;
+
+    // Authored (the "victory" section of the scene settings).
+    VictoryTuning tuning;
+    float topCameraPos = 33.5f;
+    float starWinAnimTime = 0.35f;
+    float starWinDelayTime = 0.15f;
+
+    int currentBubblesProgress = 0;       // bubbles in the pipe, at most MAX_BAR_VALUE
+    int currentBubblesProgressCount = 0;  // every bubble that arrived
+    bool isPipeBarRunning = false;
+    bool onFireBubble = false;
+    bool canSkip = false;
+    bool isSkipped = false;
+    engine::RoutineHandle showVictoryEffect = 0;
+    engine::RoutineHandle runProgressPipe = 0;
+    // The celebration has reached the win popup.
+    bool VictoryFinished() const { return victoryFinished_; }
+
+private:
+    engine::Routine EnterVictory();
+    engine::Routine FadeInVictoryEffect(float delay);
+    void FireBubbleWin();
+    engine::Routine LaunchBubbleWin(engine::Object* bubble, std::vector<engine::Vector3> path, float delay);
+    void OnCompleteMoveBubble(engine::Object* bubble);
+    engine::Routine RunProgressPipe();
+    engine::Routine CompleteAfterSkip();
+    void ActiveCrownEffect();
+    engine::Routine CompletePipeProgress(float delay);
+    void StartWinSceneUptoTop(int sceneIndex);
+    void StartWinSceneDowntoBottom(int sceneIndex);
+    engine::Routine WinSceneUptoTop(int sceneIndex);
+    engine::Routine WinSceneDowntoBottom(int sceneIndex);
+    engine::Routine RibbonThenWinPopup();
+    void CreateEffectStarWin(engine::Image* objStar, int index, float time);
+    void CalculateCloudPosition();
+    void EnableWinClouds(bool active);
+    // Waits out an interstitial at a natural break, when one is loaded.
+    engine::Routine OfferInterstitial();
+    void SlidePipeOut();
+    void MoveCameraY(float y, float duration, float delay);
+    void PlayCue(TypeAudio cue);
+
+    bool victoryStarted_ = false;
+    bool victoryFinished_ = false;
+    bool pipeCompleted_ = false;
+    int bubblesInFlight_ = 0;
+    bool interstitialClosed_ = false;
+
+public:
     // End of victory sequence
 
 private:

@@ -68,7 +68,8 @@ TEST_F(FlyingTargetSceneTest, ClearingTheGroupAboveLetsItFlyToTheTopAndWins) {
     ASSERT_TRUE(queen);
     ASSERT_GE(MainGameScene::RunUntil([&] { return queen->currentQueenAnimName == "Open1"; }, 300), 0);
     EXPECT_EQ(Board()->GetFlyingTarget()->CurrentAnimation(), "End_game1_2");
-    EXPECT_GE(MainGameScene::RunUntil([&] { return queen->currentQueenAnimName == "Drop"; }, 300), 0);
+    // She jumps down once the shots left have filled the victory pipe.
+    EXPECT_GE(MainGameScene::RunUntil([&] { return queen->currentQueenAnimName == "Drop"; }, 900), 0);
 }
 
 TEST_F(FlyingTargetSceneTest, TheCagedQueenIdlesAboveTheFieldOnlyInTargetLevels) {

@@ -19,6 +19,9 @@ using hexpop::Vec2;
 using scenetest::Finger;
 using scenetest::MainGameScene;
 
+// A win plays the whole victory sequence (pipe, camera travel, ribbon) before its popup.
+constexpr int kVictoryFrames = 1200;
+
 struct MainGamePlayTest : ::testing::Test {
     MainGameScene scene;
     Finger finger;
@@ -100,7 +103,7 @@ TEST_F(MainGamePlayTest, ClearingTheBoardWinsAndShowsTheWinPopup) {
     ShootInto({0, 2});
     EXPECT_EQ(GameState::state, State::GameWin);
     auto* win = MainGameScene::Find<hexpop::UIPopupWin>();
-    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, 300), 0);
+    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, kVictoryFrames), 0);
     EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 1);
     EXPECT_EQ(hexpop::PlayerData::GetNumberRemainBubbles(1), 2);
 }
@@ -111,7 +114,7 @@ TEST_F(MainGamePlayTest, AWinIsCreditedToTheLevelTheSceneWasBuiltFor) {
     hexpop::PlayerData::SetCurrentLevel(1);  // as another copy of the game could have left it
     ShootInto({0, 2});
     auto* win = MainGameScene::Find<hexpop::UIPopupWin>();
-    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, 300), 0);
+    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, kVictoryFrames), 0);
     EXPECT_EQ(win->levelText->text(), "Level 10");
     EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 10);
     EXPECT_EQ(hexpop::PlayerData::GetNumberRemainBubbles(10), 2);
@@ -124,7 +127,7 @@ TEST_F(MainGamePlayTest, FreeingTheLastBuddyWins) {
     ShootInto({0, 2});
     EXPECT_EQ(GameState::state, State::GameWin);
     auto* win = MainGameScene::Find<hexpop::UIPopupWin>();
-    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, 400), 0);
+    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, kVictoryFrames), 0);
 }
 
 TEST_F(MainGamePlayTest, TheLastMoveWithoutTheGoalLoses) {

@@ -60,6 +60,9 @@ struct LevelEndFlowTest : ::testing::Test {
     }
 };
 
+// A win plays the whole victory sequence (pipe, camera travel, ribbon) before its popup.
+constexpr int kVictoryFrames = 1800;
+
 struct WinCase {
     const char* fixture;
     Vec2 winningCell;
@@ -91,8 +94,9 @@ TEST_P(WinInEveryMode, TheWinPopupShowsTheStarsAndItsButtonOpensTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinInEveryMode,
-                         ::testing::Values(WinCase{"win_clear", {0, 2}, 400}, WinCase{"win_buddy", {0, 2}, 500},
-                                           WinCase{"flying_target", {2, 5}, 1500}),
+                         ::testing::Values(WinCase{"win_clear", {0, 2}, kVictoryFrames},
+                                           WinCase{"win_buddy", {0, 2}, kVictoryFrames},
+                                           WinCase{"flying_target", {2, 5}, kVictoryFrames}),
                          [](const auto& info) { return std::string(info.param.fixture); });
 
 TEST_F(LevelEndFlowTest, AWinOnALevelWonBeforeWithMoreShotsLeftKeepsTheBetterRecord) {
@@ -100,7 +104,7 @@ TEST_F(LevelEndFlowTest, AWinOnALevelWonBeforeWithMoreShotsLeftKeepsTheBetterRec
     PlayerData::SetBestLevelFinish(4);
     Start("win_clear");
     ShootInto({0, 2});
-    ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Win), 0);
+    ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Win, kVictoryFrames), 0);
     EXPECT_EQ(PlayerData::GetNumberRemainBubbles(1), 9);
     EXPECT_EQ(PlayerData::BestLevelFinish(), 4);
     EXPECT_FALSE(hexpop::GameManager::UNLOCK_NEW_LEVEL);
@@ -191,7 +195,7 @@ TEST_F(LevelEndFlowTest, TheRatingOfferComesAfterTenCountedWinsAndItsCloseStarts
     Tap(finger, "RateStar3");
     Tap(finger, "RateSubmit", 2);
     EXPECT_EQ(PlayerData::GetValueRate(), 1);
-    ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Win), 0) << "the victory follows the rating";
+    ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Win, kVictoryFrames), 0) << "the victory follows the rating";
     hexpop::FireBaseController::game_play_poup_rate_value = false;
     hexpop::FireBaseController::game_play_level_pass_to_rate_value = 0;
 }
@@ -199,7 +203,7 @@ TEST_F(LevelEndFlowTest, TheRatingOfferComesAfterTenCountedWinsAndItsCloseStarts
 TEST_F(LevelEndFlowTest, WithoutAnOfferTheWinsAreCounted) {
     Start("win_clear");
     ShootInto({0, 2});
-    ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Win), 0);
+    ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Win, kVictoryFrames), 0);
     EXPECT_EQ(PlayerData::GetCountLevelRate(), 1);
     EXPECT_EQ(PlayerData::GetTimePlayForDuration(), 1);
 }

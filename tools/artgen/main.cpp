@@ -43,6 +43,7 @@
 #include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/PopupArt.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/VictoryArt.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     artgen::SpecialEffectArt::Generate(out);
     artgen::IconArt::Generate(out);
     artgen::SymbolArt::Generate(out);
+    artgen::VictoryArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);

@@ -10,6 +10,7 @@
 #include "tools/soundgen/Cues.h"
 #include "tools/soundgen/Music.h"
 #include "tools/soundgen/SoundOutput.h"
+#include "tools/soundgen/VictoryCues.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     soundgen::Cues::Generate(out);
     soundgen::BoardCues::Generate(out);
     soundgen::Music::Generate(out);
+    soundgen::VictoryCues::Generate(out);
     bool ok = !out.Failed() && out.WriteManifest();
     engine::Log::Info("soundgen: " + std::to_string(out.Count()) + " sounds written to " + (root / "Sounds").string());
     return ok ? 0 : 1;
