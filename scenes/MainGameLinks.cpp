@@ -25,7 +25,6 @@ namespace hexpop {
 const std::map<std::string_view, std::string_view>& MainGameLinks::PendingLinks() {
     static const std::map<std::string_view, std::string_view> pending = {
         {"gameOver", "the in-game popups issue (the lose popup's switchboard)"},
-        {"levelHasTutorial", "the tutorials issue"},
         {"levelSceneReady", "the scene loader issue (loading screen)"},
     };
     return pending;

@@ -39,6 +39,7 @@
 #include "scenes/MainGameCharacters.h"
 #include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameTutorial.h"
 #include "scenes/MainGameUi.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
@@ -321,6 +322,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    MainGameTutorial::Build(parts, settings);
     AddAutoplay(parts);
 }
 

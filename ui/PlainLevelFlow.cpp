@@ -58,6 +58,10 @@ void PlainLevelFlow::OnDestroy() {
 void PlainLevelFlow::ShowStartGame() {
     if (started_ || ended_) return;
     started_ = true;
+    if (GameManager::HELP_GAME && openTutorial) {
+        openTutorial();
+        return;
+    }
     StartCoroutine(StartAfter(startDelay));
 }
 

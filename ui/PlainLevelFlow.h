@@ -35,6 +35,9 @@ public:
     std::function<int()> levelPlayed;
     // The level has started: the first shot may be taken (the flying target's first flight).
     std::function<void()> onLevelStarted;
+    // A level with a tutorial opens it instead of starting after the delay; the tutorial
+    // starts the level when it ends.
+    std::function<void()> openTutorial;
 
     void Awake() override;
     void Start() override;

@@ -36,6 +36,7 @@
 #include "tools/artgen/SpriteOutput.h"
 #include "tools/artgen/SquirrelArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
+#include "tools/artgen/TutorialArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -81,8 +82,11 @@ int main(int argc, char** argv) {
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
+    artgen::SpriteOutput tutorials(root, "Tutorials");
+    artgen::TutorialArt::Generate(out, tutorials);
 
-    bool ok = !out.Failed() && out.WriteManifest() && !themes.Failed() && themes.WriteManifest();
+    bool ok = !out.Failed() && out.WriteManifest() && !themes.Failed() && themes.WriteManifest() &&
+              !tutorials.Failed() && tutorials.WriteManifest();
     engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string() + ", " +
                       std::to_string(themes.Count()) + " to " + (root / "Themes").string());
     SDL_Quit();
