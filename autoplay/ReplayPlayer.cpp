@@ -10,10 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "foundation/GameDefine.h"
+#include "foundation/GameManager.h"
 #include "foundation/PlayerData.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
 #include "ui/PlainLevelFlow.h"
+#include "ui/TutorialManager.h"
 
 namespace autoplay {
 namespace {
@@ -76,6 +78,7 @@ void ReplayPlayer::Update() {
     }
     switch (phase_) {
         case Phase::Waiting:
+            if (HoldForTutorial()) break;
             if (next_ >= actions.size()) {
                 CheckRanOut();
             } else {
@@ -120,11 +123,32 @@ bool ReplayPlayer::TryStart(const ReplayAction& action) {
         Begin(action, *action.frame);
         return true;
     }
-    if (!parts_.AwaitsInput()) return false;
+    if (!parts_.AwaitsInput() && !TutorialWaitsFor(action)) return false;
     // A charged booster whose helper is still showing the ball takes the tap a moment later.
     if (action.type == ReplayAction::Type::Booster && BoosterTap::Charging()) return false;
     Begin(action, LevelFrame() + lead);
     return true;
+}
+
+bool ReplayPlayer::TutorialWaitsFor(const ReplayAction& action) {
+    switch (TutorialGuide::Waiting()) {
+        case hexpop::TaughtAction::Swap: return action.type == ReplayAction::Type::Swap;
+        case hexpop::TaughtAction::Booster: return action.type == ReplayAction::Type::Booster;
+        default: return false;
+    }
+}
+
+bool ReplayPlayer::HoldForTutorial() {
+    if (!hexpop::GameManager::HELP_GAME) return false;
+    hexpop::TutorialManager* tutorials = hexpop::TutorialManager::instance;
+    if (!tutorials) return false;
+    if (TutorialGuide::Waiting() == hexpop::TaughtAction::None || tutorials->onHighlightAnim) {
+        tutorialGuide_.Guide(finger_, *parts_.gun, false);
+        return true;
+    }
+    if (next_ < actions.size() && TutorialWaitsFor(actions[next_])) return false;
+    tutorials->PassForScriptedRun();
+    return false;
 }
 
 void ReplayPlayer::Begin(const ReplayAction& action, int releaseFrame) {

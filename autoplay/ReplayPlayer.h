@@ -5,6 +5,7 @@
 
 #include "autoplay/LauncherParts.h"
 #include "autoplay/Replay.h"
+#include "autoplay/TutorialGuide.h"
 #include "engine/core/Component.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -32,6 +33,10 @@ private:
 
     int LevelFrame() const;
     bool TryStart(const ReplayAction& action);
+    // A tutorial holds the level: its popup's pages are turned; a highlight waits for the
+    // replay's next action when that is the taught one, and is passed when it is not.
+    bool HoldForTutorial();
+    static bool TutorialWaitsFor(const ReplayAction& action);
     void Begin(const ReplayAction& action, int releaseFrame);
     bool ActionSeen(const ReplayAction& action) const;
     void Refused(const ReplayAction& action, const std::string& why);
@@ -41,6 +46,7 @@ private:
 
     LauncherParts parts_;
     engine::ScriptedInput finger_;
+    TutorialGuide tutorialGuide_;
     Phase phase_ = Phase::Waiting;
     size_t next_ = 0;
     size_t taken_ = 0;

@@ -104,6 +104,7 @@ engine::Routine TutorialManager::HighlightRoutine(std::string target, engine::Ve
     FollowTarget();
     co_await engine::WaitFrame();
     if (tutorialMasking) tutorialMasking->SetActive(true);
+    if (highlightMask) highlightMask->SetRaycastTarget(true);
     FollowTarget();
     spotTween_ = engine::Tweens::Value(*this, coverScale, pointScale, shrinkTime, [this](float s) { SetSpotScale(s); });
     spotTween_->SetUpdate(true);
@@ -125,6 +126,8 @@ void TutorialManager::HideHighlight() {
     highlightRoutine_ = 0;
     onHighlightAnim = false;
     if (spotTween_) spotTween_->Kill();
+    // The level is on again: the spotlight opens up without holding back the next aim.
+    if (highlightMask) highlightMask->SetRaycastTarget(false);
     spotTween_ = engine::Tweens::Value(*this, spotScale_, coverScale, shrinkTime, [this](float s) { SetSpotScale(s); });
     spotTween_->SetUpdate(true)->OnComplete([this] {
         if (tutorialMasking) tutorialMasking->SetActive(false);
