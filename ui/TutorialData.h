@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct TutorialData {
     engine::Vector3 fingerStartPos;   // world; all zero: no finger after the popup
     engine::Vector3 fingerEndPos;     // world; all zero: the finger stays where it starts
     std::string fingerAnim = "press";
+    // Where the finger points from during the highlight: its tip is the point minus this
+    // offset (world units), and it is turned by the angle (degrees, counter-clockwise; 0
+    // hangs below the tip). Unset, it hangs below the point as far as the tutorial's
+    // start asks.
+    std::optional<engine::Vector3> fingerOffset;
+    float fingerAngle = 0.0f;
     TaughtAction taughtAction = TaughtAction::Tap;
 
     bool HasHighlight() const { return !highlightPoint.empty(); }

@@ -70,6 +70,16 @@ std::string ReadRecord(const json& record, TutorialData& out) {
     const std::optional<engine::Vector3> start = ReadPoint(record, "fingerStartPos");
     const std::optional<engine::Vector3> end = ReadPoint(record, "fingerEndPos");
     if (!start || !end) return "has a finger position that is not three numbers";
+    if (record.contains("fingerOffset")) {
+        const std::optional<engine::Vector3> offset = ReadPoint(record, "fingerOffset");
+        if (!offset) return "has a fingerOffset that is not three numbers";
+        out.fingerOffset = *offset;
+    }
+    if (auto it = record.find("fingerAngle"); it != record.end()) {
+        std::optional<float> angle = jsonread::AsFloat(*it);
+        if (!angle) return "has a fingerAngle that is not a number";
+        out.fingerAngle = *angle;
+    }
     out.fingerStartPos = *start;
     out.fingerEndPos = *end;
     if (auto pages = record.find("pages"); pages != record.end()) {

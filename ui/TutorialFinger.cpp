@@ -23,8 +23,10 @@ void TutorialFinger::Restart(engine::Routine routine) {
     motion_ = StartCoroutine(std::move(routine));
 }
 
-void TutorialFinger::PressAt(engine::Vector3 point, const std::string& anim) {
+void TutorialFinger::PressAt(engine::Vector3 point, const std::string& anim, float angle) {
     tip_ = point;
+    angle_ = angle;
+    transform().SetLocalRotation(angle);
     gameObject().SetActive(true);
     Place(point, 0);
     if (anim == "press") {
@@ -37,6 +39,8 @@ void TutorialFinger::PressAt(engine::Vector3 point, const std::string& anim) {
 
 void TutorialFinger::Drag(engine::Vector3 from, engine::Vector3 to) {
     tip_ = from;
+    angle_ = 0.0f;
+    transform().SetLocalRotation(0.0f);
     gameObject().SetActive(true);
     Place(from, 0);
     Restart(Slide(from, to));
@@ -56,7 +60,10 @@ void TutorialFinger::Place(engine::Vector3 world, float lift) {
     const engine::Vector2 at = canvas->ScreenToWorld(screen);
     // Interface units of the canvas: the picture's own scale turns them into its world.
     const float unit = transform().parent() ? transform().parent()->lossyScale().y : 1.0f;
-    transform().SetPosition({at.x, at.y - lift * unit, transform().position().z});
+    // Lifted away from the point along the finger, whichever way it is turned.
+    const float radians = angle_ * 0.0174532925f;
+    const engine::Vector2 away{std::sin(radians), -std::cos(radians)};
+    transform().SetPosition({at.x + away.x * lift * unit, at.y + away.y * lift * unit, transform().position().z});
 }
 
 engine::Routine TutorialFinger::Press() {

@@ -24,7 +24,8 @@ public:
     float dragDuration = 1.0f;         // seconds from the start to the end of a drag
 
     // Shows the finger pressing at `point` (`anim` "press"), or holding still there.
-    void PressAt(engine::Vector3 point, const std::string& anim = "press");
+    // `angle` turns the finger about its tip (degrees, counter-clockwise; 0 hangs below).
+    void PressAt(engine::Vector3 point, const std::string& anim = "press", float angle = 0.0f);
     // Shows the finger sliding from `from` to `to` and back, forever.
     void Drag(engine::Vector3 from, engine::Vector3 to);
     void Hide();
@@ -41,6 +42,7 @@ private:
     void Restart(engine::Routine routine);
 
     engine::Vector3 tip_;
+    float angle_ = 0.0f;
     engine::RoutineHandle motion_ = 0;
 };
 

@@ -114,7 +114,9 @@ engine::Routine TutorialManager::HighlightRoutine(std::string target, engine::Ve
     if (!GameManager::HELP_GAME || !popupTutorial) co_return;
     const TutorialData* data = CurrentTutorial();
     if (engine::Transform* point = Point(target)) {
-        popupTutorial->CreateFingerWithCustomPos(point->position() - offset, data ? data->fingerAnim : "press");
+        const engine::Vector3 from = data && data->fingerOffset ? *data->fingerOffset : offset;
+        popupTutorial->CreateFingerWithCustomPos(point->position() - from, data ? data->fingerAnim : "press",
+                                                 data ? data->fingerAngle : 0.0f);
     }
 }
 

@@ -174,8 +174,8 @@ void UIPopupTutorial::CreateFinger() {
     }
 }
 
-void UIPopupTutorial::CreateFingerWithCustomPos(engine::Vector3 customPos, const std::string& customAnim) {
-    if (finger) finger->PressAt(customPos, customAnim);
+void UIPopupTutorial::CreateFingerWithCustomPos(engine::Vector3 customPos, const std::string& customAnim, float angle) {
+    if (finger) finger->PressAt(customPos, customAnim, angle);
 }
 
 void UIPopupTutorial::DestroyFinger() {

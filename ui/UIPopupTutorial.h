@@ -57,7 +57,7 @@ public:
     void HideHelp();
 
     void CreateFinger();
-    void CreateFingerWithCustomPos(engine::Vector3 customPos, const std::string& customAnim);
+    void CreateFingerWithCustomPos(engine::Vector3 customPos, const std::string& customAnim, float angle = 0.0f);
     void DestroyFinger();
     // A scripted run goes on without the tutorial: the popup goes at once.
     void DropForScriptedRun();
