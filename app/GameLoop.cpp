@@ -25,7 +25,7 @@
 #include "foundation/PlayerData.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace app {
 namespace {
@@ -69,7 +69,7 @@ std::string StartScene(const engine::CommandLineOptions& options, std::string& e
 }
 
 bool LevelHasEnded(const engine::CommandLineOptions& options) {
-    auto* flow = hexpop::PlainLevelFlow::Instance;
+    auto* flow = hexpop::UIInGameController::Instance;
     if (!flow || !flow->Ended()) return false;
     return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }

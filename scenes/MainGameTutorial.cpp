@@ -19,7 +19,6 @@
 #include "shooter/GunController.h"
 #include "shooter/SubCharacterController.h"
 #include "ui/BoosterAdsController.h"
-#include "ui/PlainLevelFlow.h"
 #include "ui/TutorialDataFile.h"
 #include "ui/TutorialFinger.h"
 #include "ui/TutorialManager.h"
@@ -73,8 +72,9 @@ TutorialFinger* BuildFinger(const SceneSettings& s, engine::Transform* canvas, e
 UIPopupTutorial* BuildPopup(const SceneSettings& s, engine::Transform* canvas) {
     engine::RectTransform* root = Element("TutorialPopup", canvas);
     root->Stretch();
-    // Takes every press while the popup shows, so nothing reaches the board.
-    Picture(root, "")->SetColor(s.Color("tutorial.popup.backdropColor", {0, 0, 0, 0.6f}));
+    // Takes every press while the popup shows, so nothing reaches the board; the popup
+    // controller's panel does the dimming.
+    Picture(root, "")->SetColor(s.Color("tutorial.popup.backdropColor", {0, 0, 0, 0}));
 
     engine::RectTransform* box = Element("Content", &root->transform());
     box->Place({0.5f, 0.5f}, s.Vec2("tutorial.popup.position", {0, 40}), s.Vec2("tutorial.popup.size", {620, 800}));
@@ -154,15 +154,13 @@ void Connect(TutorialManager& tutorials, UIPopupTutorial& popup, MainGameParts& 
     };
     tutorials.playMainIdle = idle;
     popup.playMainIdle = idle;
-    tutorials.onTutorialFinished = parts.flow ? parts.flow->onLevelStarted : std::function<void()>{};
-
     board->links.levelHasTutorial = [manager](int n) { return manager->LevelHasTutorial(n); };
-    const auto open = [tutorialPopup, level] { tutorialPopup->ShowHelp(level()); };
-    if (parts.flow) parts.flow->openTutorial = open;
-    if (auto* popups = engine::Object::FindObjectOfType<UIPopupController>(true)) {
+    if (UIPopupController* popups = parts.popups) {
         popups->openTutorial = [tutorialPopup](int n) { tutorialPopup->ShowHelp(n); };
         popups->uiPopupBases[UIPopupController::Tutorial] = tutorialPopup;
         popup.popupCtr = popups;
+        // What the start of a level without a tutorial does when its banner has gone.
+        tutorials.onTutorialFinished = popups->targetFlyFirstMove;
     }
 
     GunController* gun = parts.launcher.gun;

@@ -16,6 +16,7 @@
 #include "services/Analytics.h"
 #include "services/FireBaseController.h"
 #include "ui/UIPopupController.h"
+#include "ui/UIPopupNoLives.h"
 
 namespace hexpop {
 
@@ -28,9 +29,19 @@ void UIInGameController::OnDestroy() {
 void UIInGameController::Start() {
     std::string reason = CatalogueError();
     if (reason.empty() && levelError) reason = levelError();
-    if (reason.empty()) return;
-    if (hideLevel) hideLevel();
-    ShowError(reason);
+    if (!reason.empty()) {
+        if (hideLevel) hideLevel();
+        ShowError(reason);
+        return;
+    }
+    if (!UIPopupNoLives::CanStartLevel()) {
+        // Nothing is played and nothing is taken: the level waits for a life.
+        ended_ = true;
+        error_ = "no lives left: the next life comes back within " +
+                 std::to_string(LiveManager::minutes_to_bonus_live_value) + " minutes";
+        engine::Log::Warning("Level " + std::to_string(Level()) + " not started: " + error_);
+        if (popupCtr) popupCtr->ShowNoLives();
+    }
 }
 
 std::string UIInGameController::CatalogueError() const {
@@ -103,6 +114,7 @@ void UIInGameController::ShowError(const std::string& reason) {
     ended_ = true;
     error_ = reason.empty() ? "the level could not be read" : reason;
     engine::Log::Error("Level " + std::to_string(Level()) + " cannot be played: " + error_);
+    if (popupCtr) popupCtr->ShowLevelError(error_);
 }
 
 void UIInGameController::LoadScene(const std::string& scene) {

@@ -42,6 +42,10 @@ void UIPopupBase::HidePopup(bool doFadeOut) { CloseWithContent(doFadeOut); }
 void UIPopupBase::OpenWithContent(bool doFadeIn, const std::vector<engine::Transform*>& objects,
                                   const PopInStyle& style) {
     if (shown_ && !closing_) return;
+    if (!wired_) {
+        wired_ = true;
+        WireButtons();
+    }
     // Reopened while closing: the growing below takes over from the shrinking.
     shown_ = true;
     closing_ = false;

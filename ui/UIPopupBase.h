@@ -58,6 +58,11 @@ protected:
     void CloseWithContent(bool doFadeOut, std::function<void()> then = {});
     // Called once the popup has closed, before the controller opens a queued popup.
     virtual void OnClosed() {}
+    // Connects the popup's buttons; runs once, when the popup first opens (the builder
+    // sets the buttons after the component is made).
+    virtual void WireButtons() {}
+    // The press taken did not lead anywhere (a video closed early): buttons act again.
+    void ReleasePress() { pressTaken_ = false; }
 
 private:
     engine::Routine PlayCloseCueNextFrame();
@@ -66,6 +71,7 @@ private:
     bool shown_ = false;
     bool closing_ = false;
     bool pressTaken_ = false;
+    bool wired_ = false;
 };
 
 // The pop-in tables of the popups.

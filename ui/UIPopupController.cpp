@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -23,6 +24,8 @@
 #include "services/Localization.h"
 #include "ui/UIInGameController.h"
 #include "ui/UIPopupBase.h"
+#include "ui/UIPopupNoLives.h"
+#include "ui/UIPopupNotice.h"
 
 namespace hexpop {
 
@@ -42,15 +45,18 @@ void UIPopupController::Awake() {
 }
 
 void UIPopupController::Start() {
-    for (engine::Object* hidden : {panelPopup, warningPopup, startGamePopup, recommendFinger}) {
-        if (hidden) hidden->SetActive(false);
-    }
+    // The builder makes every popup hidden; they only need to know their controller.
+    for (UIPopupBase* popup : AllPopups()) popup->popupCtr = this;
+}
+
+std::vector<UIPopupBase*> UIPopupController::AllPopups() const {
+    std::vector<UIPopupBase*> all;
     for (UIPopupBase* popup : uiPopupBases) {
-        if (popup) {
-            popup->popupCtr = this;
-            popup->gameObject().SetActive(false);
-        }
+        if (popup) all.push_back(popup);
     }
+    if (noticePopup) all.push_back(noticePopup);
+    if (noLivesPopup) all.push_back(noLivesPopup);
+    return all;
 }
 
 void UIPopupController::OnDestroy() {
@@ -92,8 +98,8 @@ UIPopupBase* UIPopupController::GetPopup(ShowPopup popupType) const {
 }
 
 UIPopupBase* UIPopupController::ClosingPopup() const {
-    for (UIPopupBase* popup : uiPopupBases) {
-        if (popup && popup->IsClosing()) return popup;
+    for (UIPopupBase* popup : AllPopups()) {
+        if (popup->IsClosing()) return popup;
     }
     return nullptr;
 }
@@ -104,7 +110,8 @@ bool UIPopupController::IsQueued(ShowPopup popupType) const {
 
 bool UIPopupController::AnyPopupActive() const {
     if (!queue_.empty()) return true;
-    return std::any_of(uiPopupBases.begin(), uiPopupBases.end(), [](const UIPopupBase* p) { return p && p->IsShown(); });
+    const std::vector<UIPopupBase*> all = AllPopups();
+    return std::any_of(all.begin(), all.end(), [](const UIPopupBase* p) { return p->IsShown(); });
 }
 
 void UIPopupController::DoShowPopup(int popupIndex) { DoShowPopup(static_cast<ShowPopup>(popupIndex), true); }
@@ -149,7 +156,8 @@ void UIPopupController::PopupClosed(UIPopupBase*) {
 // ---- the start of the level --------------------------------------------------------------
 
 void UIPopupController::ShowStartGame() {
-    if (startShown_) return;
+    // A level that cannot be played, or not without a life, never starts.
+    if (startShown_ || (UIInGameController::Instance && UIInGameController::Instance->Ended())) return;
     startShown_ = true;
     StartCoroutine(ShowStartGameRoutine());
 }
@@ -220,6 +228,23 @@ engine::Routine UIPopupController::ApplyMapBoosterAfter(float delay) {
     if (restoreMoveCounterColour) restoreMoveCounterColour();
     if (addMoves) addMoves(GameDefine::MAP_BONUS_MOVE);
     if (GameState::state == State::Waiting) GameState::state = State::Ingame;
+}
+
+void UIPopupController::ShowLevelError(const std::string& reason) {
+    if (!noticePopup) return;
+    noticePopup->popupCtr = this;
+    const bool map = engine::SceneManager::IsRegistered(GameManager::SCENE_SELECTMAP);
+    noticePopup->Show("This level cannot be played", reason, map ? "Back to map" : "",
+                      map ? std::function<void()>([] {
+                          if (UIInGameController::Instance) UIInGameController::Instance->LoadScene(GameManager::SCENE_SELECTMAP);
+                      })
+                          : std::function<void()>());
+}
+
+void UIPopupController::ShowNoLives() {
+    if (!noLivesPopup) return;
+    noLivesPopup->popupCtr = this;
+    noLivesPopup->ShowPopup(true);
 }
 
 // ---- the low-shots warning ---------------------------------------------------------------

@@ -21,6 +21,8 @@ namespace hexpop {
 
 class GunController;
 class UIPopupBase;
+class UIPopupNoLives;
+class UIPopupNotice;
 
 // The switchboard of the level scene's modal layer: the dimming panel behind popups, the
 // start-of-level banner, the map boosters applied at level start, the low-shots warning,
@@ -45,6 +47,9 @@ public:
     engine::Transform* targetAnim = nullptr;
     std::vector<std::string> targetStrs = {"txt_start_mode_1", "txt_start_mode_2", "txt_start_mode_3"};
     std::array<UIPopupBase*, kPopupCount> uiPopupBases{};
+    // Outside the ShowPopup order: why a level cannot be played, and the wait for a life.
+    UIPopupNotice* noticePopup = nullptr;
+    UIPopupNoLives* noLivesPopup = nullptr;
     ShowPopup showPopup = None;
     bool isReplaySetting = false;
     bool isHomeSetting = false;
@@ -72,6 +77,7 @@ public:
     std::function<void()> markRetryReward;             // the board's getRetryReward
     std::function<void(float delay)> flyMoveBonus;     // the +moves effect flies to the launcher
     std::function<void()> restartLevelMusic;
+    std::function<void()> stopMusic;
 
     void Awake() override;
     void Start() override;
@@ -84,6 +90,10 @@ public:
     void ActiveMapBooster(GunController* gunCtr, float delayTime);
     engine::Routine HelpBooster();
     bool LevelStarted() const { return startShown_; }
+
+    // A level that cannot be played, or cannot be started without a life, says so.
+    void ShowLevelError(const std::string& reason);
+    void ShowNoLives();
 
     // ---- during the level and at its end --------------------------------------------------
     void ShowLose();
@@ -123,6 +133,7 @@ private:
     void OpenNow(ShowPopup popupType, bool doFadeIn);
     bool IsQueued(ShowPopup popupType) const;
     UIPopupBase* ClosingPopup() const;
+    std::vector<UIPopupBase*> AllPopups() const;
     static float Now();
 
     struct QueuedPopup {

@@ -60,7 +60,10 @@ void UIPopupTutorial::ShowHelp(int numberTutorial) {
         if (manager) manager->ShowHighlightAfter(1.0f, data->highlightPoint, kHighlightOnlyOffset);
         return;
     }
-    ShowPopup(false);
+    // The start banner leaves the dimming panel up; from the levels that have no banner
+    // on, the popup brings its own.
+    const bool panelUp = popupCtr && popupCtr->panelPopup && popupCtr->panelPopup->activeSelf();
+    ShowPopup(!panelUp);
     InitPopup(*data);
 }
 

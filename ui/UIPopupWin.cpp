@@ -20,9 +20,7 @@
 
 namespace hexpop {
 
-void UIPopupWin::Awake() {
-    if (wired_) return;
-    wired_ = true;
+void UIPopupWin::WireButtons() {
     if (playBtn) playBtn->onClick.AddListener([this] { PlayNextLevel(); });
 }
 
@@ -45,9 +43,13 @@ void UIPopupWin::ShowPopup(bool doFadeIn) {
 
 void UIPopupWin::HidePopup(bool) {}
 
-void UIPopupWin::FlyInStars(int count) { StartCoroutine(FlyInStarsRoutine(std::clamp(count, 0, 3))); }
+void UIPopupWin::FlyInStars(int count) {
+    // The popup may still wait for another to close: the controller runs the stars.
+    if (popupCtr) popupCtr->StartCoroutine(FlyInStarsRoutine(std::clamp(count, 0, 3)));
+}
 
 engine::Routine UIPopupWin::FlyInStarsRoutine(int count) {
+    co_await engine::WaitUntil([this] { return IsShown(); });
     co_await engine::WaitRealSeconds(timeShowPopup);
     static constexpr TypeAudio kCues[] = {TypeAudio::Eff_UIStar_1, TypeAudio::Eff_UIStar_2, TypeAudio::Eff_UIStar_3};
     for (int i = 0; i < count; ++i) {

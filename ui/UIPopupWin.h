@@ -23,7 +23,6 @@ public:
     float starFlyTime = 0.35f;
     float starDelayTime = 0.15f;
 
-    void Awake() override;
     void ShowPopup(bool doFadeIn) override;
     // Hiding the win popup does nothing: it leaves with the scene.
     void HidePopup(bool doFadeOut) override;
@@ -32,9 +31,11 @@ public:
     void FlyInStars(int count);
     void PlayNextLevel();
 
+protected:
+    void WireButtons() override;
+
 private:
     engine::Routine FlyInStarsRoutine(int count);
-    bool wired_ = false;
 };
 
 }  // namespace hexpop
