@@ -60,7 +60,9 @@ TutorialFinger* BuildFinger(const SceneSettings& s, engine::Transform* canvas, e
     // The pivot is the fingertip: the finger hangs below the point it shows.
     rt->Place({0.5f, 0.5f}, {0, 0}, s.Vec2("tutorial.finger.size", {120, 150}),
               s.Vec2("tutorial.finger.pivot", {0.36f, 1.0f}));
-    Picture(rt, s.String("tutorial.finger.sprite", "Sprites/UI/tutorial_finger"))->SetPreserveAspect(true);
+    engine::Image* picture = Picture(rt, s.String("tutorial.finger.sprite", "Sprites/UI/tutorial_finger"));
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);  // a press under the finger is meant for what it shows
     auto* finger = rt->gameObject().AddComponent<TutorialFinger>();
     finger->camera = camera;
     finger->pressDistance = s.Float("tutorial.finger.pressDistance", finger->pressDistance);
@@ -76,42 +78,44 @@ UIPopupTutorial* BuildPopup(const SceneSettings& s, engine::Transform* canvas) {
     // controller's panel does the dimming.
     Picture(root, "")->SetColor(s.Color("tutorial.popup.backdropColor", {0, 0, 0, 0}));
 
-    engine::RectTransform* box = Element("Content", &root->transform());
+    engine::RectTransform* box = Element("TutorialContent", &root->transform());
     box->Place({0.5f, 0.5f}, s.Vec2("tutorial.popup.position", {0, 40}), s.Vec2("tutorial.popup.size", {620, 800}));
     engine::Image* panel = Picture(box, s.String("tutorial.popup.panelSprite", "Sprites/UI/panel"));
     panel->SetType(engine::ImageType::Sliced);
 
-    engine::RectTransform* titleBox = Element("Title", &box->transform());
+    engine::RectTransform* titleBox = Element("TutorialTitle", &box->transform());
     titleBox->Place({0.5f, 1}, {0, -70}, {560, 80});
-    engine::Text* title = Label("TitleText", &titleBox->transform(), 46, s.Color("tutorial.popup.titleColor", {0.35f, 0.2f, 0.6f, 1}));
+    engine::Text* title = Label("TutorialTitleText", &titleBox->transform(), 46, s.Color("tutorial.popup.titleColor", {0.35f, 0.2f, 0.6f, 1}));
     title->SetText(s.String("tutorial.popup.title", "Tip!"));
 
-    engine::RectTransform* pictureBox = Element("Picture", &box->transform());
+    engine::RectTransform* pictureBox = Element("TutorialPicture", &box->transform());
     pictureBox->Place({0.5f, 0.5f}, s.Vec2("tutorial.popup.picturePosition", {0, 90}),
                       s.Vec2("tutorial.popup.pictureSize", {460, 360}));
     engine::Image* picture = Picture(pictureBox, "");
     picture->SetPreserveAspect(true);
 
-    engine::RectTransform* textBox = Element("Text", &box->transform());
+    engine::RectTransform* textBox = Element("TutorialText", &box->transform());
     textBox->Place({0.5f, 0.5f}, s.Vec2("tutorial.popup.textPosition", {0, -170}), {540, 140});
-    engine::Text* text = Label("TextLabel", &textBox->transform(), s.Int("tutorial.popup.fontSize", 32),
+    engine::Text* text = Label("TutorialTextLabel", &textBox->transform(), s.Int("tutorial.popup.fontSize", 32),
                                s.Color("tutorial.popup.textColor", {0.25f, 0.22f, 0.35f, 1}));
 
-    engine::RectTransform* counterBox = Element("PageCounter", &box->transform());
+    engine::RectTransform* counterBox = Element("TutorialPageCounter", &box->transform());
     counterBox->Place({0.5f, 0}, {0, 150}, {200, 40});
-    engine::Text* counter = Label("PageCounterText", &counterBox->transform(), 26, {0.45f, 0.4f, 0.55f, 1});
+    engine::Text* counter = Label("TutorialPageCounterText", &counterBox->transform(), 26, {0.45f, 0.4f, 0.55f, 1});
 
-    engine::RectTransform* buttonBox = Element("PlayButton", &box->transform());
+    engine::RectTransform* buttonBox = Element("TutorialPlayButton", &box->transform());
     buttonBox->Place({0.5f, 0}, s.Vec2("tutorial.popup.buttonPosition", {0, 80}), s.Vec2("tutorial.popup.buttonSize", {260, 96}));
     engine::Image* buttonImage = Picture(buttonBox, s.String("tutorial.popup.buttonSprite", "Sprites/UI/button_normal"));
     buttonImage->SetType(engine::ImageType::Sliced);
     auto* button = buttonBox->gameObject().AddComponent<engine::Button>();
-    engine::Text* buttonLabel = Label("PlayButtonLabel", &buttonBox->transform(), 40, engine::Color::White());
+    engine::Text* buttonLabel = Label("TutorialPlayButtonLabel", &buttonBox->transform(), 40, engine::Color::White());
 
     // The hint that points at the play button when the player lingers.
-    engine::RectTransform* hint = Element("PlayButtonHint", &buttonBox->transform());
+    engine::RectTransform* hint = Element("TutorialPlayButtonHint", &buttonBox->transform());
     hint->Place({0.5f, 0}, {90, 10}, {90, 112}, {0.36f, 1});
-    Picture(hint, s.String("tutorial.finger.sprite", "Sprites/UI/tutorial_finger"))->SetPreserveAspect(true);
+    engine::Image* hintPicture = Picture(hint, s.String("tutorial.finger.sprite", "Sprites/UI/tutorial_finger"));
+    hintPicture->SetPreserveAspect(true);
+    hintPicture->SetRaycastTarget(false);
 
     auto* popup = root->gameObject().AddComponent<UIPopupTutorial>();
     popup->popupContent = &box->transform();
