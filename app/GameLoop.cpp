@@ -102,6 +102,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
+    engine::Log::Info("Resources from " + engine::Resources::Root().string());
 
     // Only a window plays sound; other runs keep the timing of sounds without a device.
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);

@@ -154,23 +154,26 @@ UIPopupWin* BuildWin(const SceneSettings& s, engine::Transform* canvas, UIPopupC
 }
 
 UIPopupLose* BuildLose(const SceneSettings& s, engine::Transform* canvas, UIPopupController* ctr) {
-    Shell shell = MakeShell(s, "LosePopup", canvas, {620, 680}, "Out of moves!");
+    Shell shell = MakeShell(s, "LosePopup", canvas, {620, 600}, "Out of moves!");
     auto* lose = Finish<UIPopupLose>(shell, ctr);
     lose->titleText = shell.title;
 
     engine::RectTransform* normal = Element("LoseOffers", shell.content);
     normal->Stretch();
     lose->groupBtnNormal = &normal->gameObject();
-    Label("LoseOfferText", &normal->transform(), {0, 160}, {540, 90}, 32, kTextColor, "Keep playing with more shots?");
-    Picture("LoseCoinIcon", &normal->transform(), {-40, 90}, {52, 52}, "Sprites/UI/coin");
-    lose->coinsText = Label("LoseCoins", &normal->transform(), {30, 90}, {120, 52}, 32, kTextColor, "0");
+    Label("LoseOfferText", &normal->transform(), {0, 150}, {540, 90}, 32, kTextColor, "Keep playing with more shots?");
+    Picture("LoseCoinIcon", &normal->transform(), {-40, 85}, {52, 52}, "Sprites/UI/coin");
+    lose->coinsText = Label("LoseCoins", &normal->transform(), {30, 85}, {120, 52}, 32, kTextColor, "0");
+    // The price sits on the right of its button, beside a coin.
     engine::Text* caption = nullptr;
-    lose->buyBtn = CandyButton("LoseBuy", &normal->transform(), {0, -10}, {440, 110}, "Sprites/Popups/button_orange",
-                               "+8 shots", "Sprites/UI/coin", &caption);
-    lose->priceText = Label("LosePrice", &lose->buyBtn->transform(), {150, 4}, {120, 60}, 38, engine::Color::White());
-    lose->videoBtn = CandyButton("LoseVideo", &normal->transform(), {0, -140}, {440, 110}, "Sprites/Popups/button_blue",
+    lose->buyBtn = CandyButton("LoseBuy", &normal->transform(), {0, -15}, {440, 110}, "Sprites/Popups/button_orange",
+                               "+8 shots", "", &caption);
+    caption->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70, 4});
+    Picture("LoseBuyCoin", &lose->buyBtn->transform(), {105, 4}, {56, 56}, "Sprites/UI/coin");
+    lose->priceText = Label("LosePrice", &lose->buyBtn->transform(), {165, 4}, {80, 60}, 38, engine::Color::White());
+    lose->videoBtn = CandyButton("LoseVideo", &normal->transform(), {0, -145}, {440, 110}, "Sprites/Popups/button_blue",
                                  "+10 shots", "Sprites/Popups/icon_video");
-    lose->refusalText = Label("LoseRefusal", &normal->transform(), {0, -240}, {560, 70}, 28, {0.85f, 0.15f, 0.2f, 1});
+    lose->refusalText = Label("LoseRefusal", &normal->transform(), {0, -240}, {560, 60}, 26, {0.85f, 0.15f, 0.2f, 1});
     lose->refusalText->gameObject().SetActive(false);
     lose->exitBtn = CloseButton(shell);
     lose->scaleObjects = {shell.ribbon, &lose->buyBtn->transform(), &lose->videoBtn->transform(), &lose->exitBtn->transform()};
@@ -334,7 +337,6 @@ MainGamePopups::Built MainGamePopups::Build(const SceneSettings& s) {
     auto* ctr = canvasObj->AddComponent<UIPopupController>();
     ctr->panelAlpha = s.Float("ui.popups.panelAlpha", 0.6f);
     BuildPauseButton(s, root, ctr);
-    BuildStartBanner(s, root, ctr);
     BuildWarning(s, root, ctr);
 
     // The panel comes after the controls of the level, so it dims them too, and before
@@ -345,6 +347,7 @@ MainGamePopups::Built MainGamePopups::Build(const SceneSettings& s) {
     ctr->panelPopupImg->SetColor(s.Color("ui.popups.panelColor", {0.05f, 0.02f, 0.15f, 0}));
     ctr->panelPopup = &panel->gameObject();
     panel->gameObject().SetActive(false);
+    BuildStartBanner(s, root, ctr);
 
     ctr->uiPopupBases[UIPopupController::Win] = BuildWin(s, root, ctr);
     ctr->uiPopupBases[UIPopupController::Settings] = BuildSettings(s, root, ctr);

@@ -59,6 +59,8 @@ void UIPopupLose::ShowPopup(bool doFadeIn) {
     if (popupCtr) popupCtr->showPopup = UIPopupController::Lose;
     if (groupBtnLose) groupBtnLose->SetActive(forced);
     if (groupBtnNormal) groupBtnNormal->SetActive(!forced);
+    // A forced loss has its own way out among its buttons.
+    if (exitBtn) exitBtn->gameObject().SetActive(!forced);
     if (titleText) titleText->SetText(Localization::Get(forced ? "txt_lose_popup" : "txt_buy_bubble"));
     // The popup's branch is still hidden: the controller runs the opening.
     if (popupCtr) popupCtr->StartCoroutine(OpenNextFrame(doFadeIn));

@@ -20,6 +20,7 @@
 #include "tools/artgen/FlyingTargetArt.h"
 #include "tools/artgen/GoalArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/KindPartArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
@@ -36,6 +37,7 @@
 #include "tools/artgen/SpriteOutput.h"
 #include "tools/artgen/SquirrelArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
+#include "tools/artgen/PopupArt.h"
 #include "tools/artgen/TutorialArt.h"
 #include "tools/artgen/UiArt.h"
 
@@ -73,12 +75,14 @@ int main(int argc, char** argv) {
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
+    artgen::PopupArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::BoosterArt::Generate(out);
     artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
+    artgen::IconArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
