@@ -83,9 +83,13 @@ UIPopupTutorial* BuildPopup(const SceneSettings& s, engine::Transform* canvas) {
     engine::Image* panel = Picture(box, s.String("tutorial.popup.panelSprite", "Sprites/UI/panel"));
     panel->SetType(engine::ImageType::Sliced);
 
+    // The title ribbon across the top, as on the other popups of the level.
     engine::RectTransform* titleBox = Element("TutorialTitle", &box->transform());
-    titleBox->Place({0.5f, 1}, {0, -70}, {560, 80});
-    engine::Text* title = Label("TutorialTitleText", &titleBox->transform(), 46, s.Color("tutorial.popup.titleColor", {0.35f, 0.2f, 0.6f, 1}));
+    titleBox->Place({0.5f, 1}, {0, -8}, {680, 110});
+    engine::Image* ribbon = Picture(titleBox, s.String("tutorial.popup.ribbonSprite", "Sprites/Popups/ribbon"));
+    ribbon->SetType(engine::ImageType::Sliced);
+    ribbon->SetRaycastTarget(false);
+    engine::Text* title = Label("TutorialTitleText", &titleBox->transform(), 46, s.Color("tutorial.popup.titleColor", engine::Color::White()));
     title->SetText(s.String("tutorial.popup.title", "Tip!"));
 
     engine::RectTransform* pictureBox = Element("TutorialPicture", &box->transform());
@@ -112,8 +116,8 @@ UIPopupTutorial* BuildPopup(const SceneSettings& s, engine::Transform* canvas) {
 
     // The hint that points at the play button when the player lingers.
     engine::RectTransform* hint = Element("TutorialPlayButtonHint", &buttonBox->transform());
-    hint->Place({0.5f, 0}, {90, 10}, {90, 112}, {0.36f, 1});
-    engine::Image* hintPicture = Picture(hint, s.String("tutorial.finger.sprite", "Sprites/UI/tutorial_finger"));
+    hint->Place({0.5f, 0}, {150, -20}, {100, 100});
+    engine::Image* hintPicture = Picture(hint, s.String("tutorial.popup.hintSprite", "Sprites/Popups/finger"));
     hintPicture->SetPreserveAspect(true);
     hintPicture->SetRaycastTarget(false);
 

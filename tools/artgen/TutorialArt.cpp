@@ -50,15 +50,9 @@ Canvas Bubble(int colour) {
     return BubbleArt::ColorBubble(c.base, c.shadow);
 }
 
-Canvas Launcher() {
-    Canvas art(200, 200);
-    Put(art, LauncherArt::Base(), {100, 120});
-    return art;
-}
-
 Canvas SwapPicture(bool withFinger) {
     Canvas art = Stage();
-    Put(art, Launcher(), {190, 170});
+    Put(art, LauncherArt::Base(), {190, 190});
     Put(art, Bubble(0), {190, 150});
     Put(art, Bubble(2), {310, 250});
     CurvedArrow(art, {250, 120}, {330, 190}, {330, 110});
@@ -80,7 +74,7 @@ Canvas BoosterPicture(const Canvas& ball) {
     art.Fill(Shape::RoundedRect({58, 80, 68, 290}, 4), Color{1, 1, 1, 0.45f});
     Put(art, ball, {200, 150});
     CurvedArrow(art, {250, 110}, {360, 200}, {340, 90});
-    Put(art, Launcher(), {370, 250});
+    Put(art, LauncherArt::Base(), {350, 245});
     art.Fill(Shape::Star({200, 60}, 22, 9, 5), Rgb(0xFFF3A0));
     art.Fill(Shape::Star({130, 250}, 14, 6, 5), Rgb(0xFFF3A0));
     return art;
@@ -106,19 +100,20 @@ SpriteInfo FingerSprite() {
 
 Canvas TutorialArt::Finger() {
     Canvas art(kFingerWidth, kFingerHeight);
-    // A cartoon hand pointing up; its fingertip is the sprite's pivot (top, a third in).
+    // The white glove of the game's hints, upright: its fingertip is the sprite's pivot
+    // (top, a third in), so the finger is placed by the point it shows.
     const float tipX = kFingerWidth * 0.36f;
-    Shape finger = Shape::RoundedRect({tipX - 15, 6, tipX + 15, 92}, 15);
-    Shape palm = Shape::RoundedRect({tipX - 20, 62, tipX + 66, 142}, 28);
-    Shape knuckles = Shape::Circle({tipX + 22, 70}, 15).Union(Shape::Circle({tipX + 46, 76}, 14));
-    Shape thumb = Shape::RoundedRect({tipX - 34, 80, tipX - 6, 120}, 14).Rotated({tipX - 20, 100}, -25);
-    Shape hand = finger.Union(palm).Union(knuckles).Union(thumb);
-    art.Fill(hand.Grown(4), Rgb(0x5A2E12));
-    art.Fill(hand, Paint::Linear({tipX - 30, 0}, {tipX + 60, 0}, Gradient(Rgb(0xFFE2C4), Rgb(0xF2B48A))));
-    art.Fill(Shape::RoundedRect({tipX - 8, 12, tipX + 8, 30}, 7), Color{1, 1, 1, 0.6f});  // the nail
-    art.Fill(Shape::Segment({tipX + 22, 84}, {tipX + 22, 100}, 3), Color{0.55f, 0.3f, 0.15f, 0.5f});
-    art.Fill(Shape::Segment({tipX + 44, 88}, {tipX + 44, 104}, 3), Color{0.55f, 0.3f, 0.15f, 0.5f});
-    art.Fill(Shape::RoundedRect({tipX - 22, 128, tipX + 68, 148}, 8), Rgb(0x3C8CE6));  // the cuff
+    Shape finger = Shape::RoundedRect({tipX - 14, 6, tipX + 14, 84}, 14);
+    Shape fist = Shape::RoundedRect({tipX - 22, 58, tipX + 58, 124}, 26);
+    Shape thumb = Shape::RoundedRect({tipX - 36, 70, tipX - 4, 100}, 14).Rotated({tipX - 20, 85}, -30);
+    Shape hand = finger.Union(fist).Union(thumb);
+    Shape cuff = Shape::RoundedRect({tipX - 16, 118, tipX + 54, 144}, 8);
+    art.Fill(hand.Union(cuff).Grown(4), Rgb(0x24105E));
+    art.Fill(hand, Paint::Linear({0, 6}, {0, 124}, Gradient(Rgb(0xFFFFFF), Rgb(0xD8D4F0))));
+    // The folded fingers, drawn as two soft creases across the fist.
+    art.Fill(Shape::Segment({tipX + 18, 74}, {tipX + 18, 96}, 3), Color{0.14f, 0.06f, 0.37f, 0.35f});
+    art.Fill(Shape::Segment({tipX + 38, 76}, {tipX + 38, 98}, 3), Color{0.14f, 0.06f, 0.37f, 0.35f});
+    art.Fill(cuff, Paint::Linear({0, 118}, {0, 144}, Gradient(Rgb(0x8A6CF0), Rgb(0x4A2EA8))));
     return WithShadow(art, {0, 3}, 4, kShadow);
 }
 
