@@ -23,6 +23,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
+#include "presentation/ColourBlindMode.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
 #include "ui/UIInGameController.h"
@@ -117,6 +118,7 @@ int RunGame(const engine::CommandLineOptions& given) {
         return engine::CommandLine::kUsageExitCode;
     }
     if (options.autoplay) autoplay::Bot::Attach();
+    hexpop::ColourBlindMode::OverrideForRun(options.colourBlind ? std::optional<bool>(true) : std::nullopt);
     if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
     if (replay) autoplay::ReplaySession::StartPlayback(*replay);
 

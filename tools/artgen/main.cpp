@@ -36,6 +36,7 @@
 #include "tools/artgen/SpecialBubbleArt.h"
 #include "tools/artgen/SpriteOutput.h"
 #include "tools/artgen/SquirrelArt.h"
+#include "tools/artgen/SymbolArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/PopupArt.h"
 #include "tools/artgen/TutorialArt.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
     artgen::IconArt::Generate(out);
+    artgen::SymbolArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
