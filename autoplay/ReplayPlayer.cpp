@@ -130,13 +130,19 @@ bool ReplayPlayer::TryStart(const ReplayAction& action) {
     return true;
 }
 
-bool ReplayPlayer::TutorialWaitsFor(const ReplayAction& action) {
-    switch (TutorialGuide::Waiting()) {
+bool ReplayPlayer::Teaches(hexpop::TaughtAction taught, const ReplayAction& action) {
+    switch (taught) {
         case hexpop::TaughtAction::Swap: return action.type == ReplayAction::Type::Swap;
         case hexpop::TaughtAction::Booster: return action.type == ReplayAction::Type::Booster;
         default: return false;
     }
 }
+
+bool ReplayPlayer::RecordedWithout(const hexpop::TutorialData& tutorial, const std::vector<ReplayAction>& actions) {
+    return actions.empty() || !Teaches(tutorial.taughtAction, actions.front());
+}
+
+bool ReplayPlayer::TutorialWaitsFor(const ReplayAction& action) { return Teaches(TutorialGuide::Waiting(), action); }
 
 bool ReplayPlayer::HoldForTutorial() {
     if (!hexpop::GameManager::HELP_GAME) return false;
@@ -146,8 +152,7 @@ bool ReplayPlayer::HoldForTutorial() {
         tutorialGuide_.Guide(finger_, *parts_.gun, false);
         return true;
     }
-    if (next_ < actions.size() && TutorialWaitsFor(actions[next_])) return false;
-    tutorials->PassForScriptedRun();
+    // The highlight waits for the replay's own taught action, which comes next.
     return false;
 }
 

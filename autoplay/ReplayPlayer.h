@@ -9,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/input/ScriptedInput.h"
 
+namespace hexpop {
+struct TutorialData;
+}
+
 namespace autoplay {
 
 // Plays a replay's actions through the real input path, as a finger would: for a shot it
@@ -22,6 +26,10 @@ public:
     // Frames the finger takes to drag from straight up to the aim.
     int dragFrames = 18;
 
+    // A replay that does not begin with a tutorial's taught action was recorded without
+    // the tutorial (on a profile that had been shown it): it is played without it too.
+    static bool RecordedWithout(const hexpop::TutorialData& tutorial, const std::vector<ReplayAction>& actions);
+
     void Start() override;
     void Update() override;
 
@@ -33,10 +41,11 @@ private:
 
     int LevelFrame() const;
     bool TryStart(const ReplayAction& action);
-    // A tutorial holds the level: its popup's pages are turned; a highlight waits for the
-    // replay's next action when that is the taught one, and is passed when it is not.
+    // A tutorial holds the level: its popup's pages are turned and the highlight waits for
+    // the replay's recorded taught action.
     bool HoldForTutorial();
     static bool TutorialWaitsFor(const ReplayAction& action);
+    static bool Teaches(hexpop::TaughtAction taught, const ReplayAction& action);
     void Begin(const ReplayAction& action, int releaseFrame);
     bool ActionSeen(const ReplayAction& action) const;
     void Refused(const ReplayAction& action, const std::string& why);

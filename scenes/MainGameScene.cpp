@@ -47,6 +47,7 @@
 #include "shooter/GunController.h"
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
+#include "ui/TutorialManager.h"
 #include "scenes/MainGamePopups.h"
 #include "ui/UIInGameController.h"
 #include "ui/UITopController.h"
@@ -290,7 +291,14 @@ void AddAutoplay(MainGameParts& parts) {
         observer->level = hexpop::PlayerData::CurrentLevel();
     }
     if (autoplay::Bot::IsAttached()) autoplayObj->AddComponent<autoplay::Bot>();
-    if (replay) autoplayObj->AddComponent<autoplay::ReplayPlayer>()->actions = replay->actions;
+    if (replay) {
+        autoplayObj->AddComponent<autoplay::ReplayPlayer>()->actions = replay->actions;
+        if (TutorialManager* tutorials = parts.tutorials) {
+            tutorials->leaveOut = [actions = replay->actions](const TutorialData& tutorial) {
+                return autoplay::ReplayPlayer::RecordedWithout(tutorial, actions);
+            };
+        }
+    }
     if (recording) autoplayObj->AddComponent<autoplay::ActionRecorder>();
 }
 

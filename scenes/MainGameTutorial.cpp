@@ -205,6 +205,7 @@ void MainGameTutorial::Build(MainGameParts& parts, const SceneSettings& s) {
     popup->fingerTemplate = &finger->gameObject();
 
     auto* tutorials = canvasObj->AddComponent<TutorialManager>();
+    parts.tutorials = tutorials;
     tutorials->tutorialMasking = &mask->gameObject();
     tutorials->highlightMask = spotlight;
     tutorials->popupTutorial = popup;

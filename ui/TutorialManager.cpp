@@ -34,7 +34,12 @@ bool TutorialManager::Seen(const TutorialData& data) { return PlayerData::GetInt
 
 bool TutorialManager::LevelHasTutorial(int level) const {
     const TutorialData* data = GetTutorialData(level);
-    return data && !Seen(*data);
+    if (!data || Seen(*data)) return false;
+    if (leaveOut && leaveOut(*data)) {
+        engine::Log::Info("Tutorial " + data->id + " is left out: the scripted run was played without it");
+        return false;
+    }
+    return true;
 }
 
 const TutorialData* TutorialManager::CurrentTutorial() const {
@@ -146,21 +151,6 @@ void TutorialManager::FinishTutorial() {
     if (const TutorialData* data = CurrentTutorial()) PlayerData::SetInt(SeenKey(*data), 1);
     if (GameState::state != State::GameWin) GameState::state = State::Ingame;
     if (onTutorialFinished) onTutorialFinished();
-}
-
-void TutorialManager::PassForScriptedRun() {
-    if (!GameManager::HELP_GAME) return;
-    if (const TutorialData* data = CurrentTutorial()) {
-        engine::Log::Info("Tutorial " + data->id + " is passed: the scripted run goes on without its action");
-    }
-    if (popupTutorial) popupTutorial->DropForScriptedRun();
-    if (HighlightShown()) {
-        HideHighlight();
-    } else {
-        if (highlightRoutine_ != 0) StopCoroutine(highlightRoutine_);
-        highlightRoutine_ = 0;
-        FinishTutorial();
-    }
 }
 
 }  // namespace hexpop

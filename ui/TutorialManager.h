@@ -52,6 +52,9 @@ public:
     // The tutorial is over and the level is being played: what the start of a level
     // without a tutorial would have done (the flying target's first move).
     std::function<void()> onTutorialFinished;
+    // A scripted run that was recorded without a tutorial (its profile had been shown it)
+    // leaves it out: the level starts exactly as one without a tutorial.
+    std::function<bool(const TutorialData&)> leaveOut;
 
     void Awake() override;
     void Update() override;
@@ -76,9 +79,6 @@ public:
     // Ends the running tutorial and starts the level's play: the tutorial is remembered
     // as shown, HELP_GAME is cleared and the state becomes Ingame (unless the level is won).
     void FinishTutorial();
-    // A scripted run (a replay) that does not do the taught action goes on without it:
-    // whatever of the tutorial shows is taken down and the level is played.
-    void PassForScriptedRun();
 
     // The profile key that remembers a tutorial was shown.
     static std::string SeenKey(const TutorialData& data);
@@ -95,7 +95,6 @@ private:
     float spotScale_ = 80.0f;
     engine::TweenPtr spotTween_;
     engine::RoutineHandle highlightRoutine_ = 0;
-    bool finished_ = false;
 };
 
 }  // namespace hexpop

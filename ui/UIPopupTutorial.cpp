@@ -185,19 +185,4 @@ void UIPopupTutorial::DestroyFinger() {
     if (finger && finger->Showing()) finger->Hide();
 }
 
-void UIPopupTutorial::DropForScriptedRun() {
-    StopAllCoroutines();
-    hint_ = 0;
-    clickHideHelp = false;
-    if (fingerUI) fingerUI->SetActive(false);
-    DestroyFinger();
-    if (IsShown()) {
-        if (popupCtr) {
-            popupCtr->showPopup = UIPopupController::None;
-            popupCtr->FadeOutPanelBG();
-        }
-        gameObject().SetActive(false);
-    }
-}
-
 }  // namespace hexpop

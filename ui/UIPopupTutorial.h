@@ -59,8 +59,6 @@ public:
     void CreateFinger();
     void CreateFingerWithCustomPos(engine::Vector3 customPos, const std::string& customAnim, float angle = 0.0f);
     void DestroyFinger();
-    // A scripted run goes on without the tutorial: the popup goes at once.
-    void DropForScriptedRun();
 
     int PageCount() const;
 

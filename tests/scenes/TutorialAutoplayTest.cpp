@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "ui/TutorialDataFile.h"
 #include "ui/TutorialManager.h"
+#include "ui/UIPopupTutorial.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ TEST_P(BotPassesTutorial, ByDoingTheTaughtActionAndWins) {
 INSTANTIATE_TEST_SUITE_P(ShippedTutorials, BotPassesTutorial, ::testing::Values(3, 9, 14, 61));
 
 // A replay of the swap level with shots only (as written by hand, or recorded on a
-// profile that had seen the tutorial): the tutorial lets it through.
-TEST(ReplayPassesTutorial, AReplayWithoutTheTaughtActionIsLetThroughAndPlaysItsShots) {
+// profile that had seen the tutorial): the level starts without the tutorial.
+TEST(ReplayPassesTutorial, AReplayThatDoesNotBeginWithTheTaughtActionPlaysWithoutTheTutorial) {
     MainGameScene scene;
     std::ostringstream report;
     autoplay::Replay replay;
@@ -83,7 +84,15 @@ TEST(ReplayPassesTutorial, AReplayWithoutTheTaughtActionIsLetThroughAndPlaysItsS
     TurnReport::Enable(report);
     hexpop::PlayerData::SetCurrentLevel(3);
     engine::SceneManager::LoadScene("MainGame");
-    MainGameScene::RunUntil([] { return autoplay::ReplaySession::RanOut(); }, 3000);
+    bool shown = false;
+    MainGameScene::RunUntil(
+        [&shown] {
+            auto* tutorials = hexpop::TutorialManager::instance;
+            shown = shown || (tutorials && (tutorials->popupTutorial->IsShown() || tutorials->HighlightShown()));
+            return autoplay::ReplaySession::RanOut();
+        },
+        3000);
+    EXPECT_FALSE(shown);
     TurnReport::Disable();
     autoplay::ReplaySession::Reset();
     EXPECT_FALSE(hexpop::GameManager::HELP_GAME);
@@ -110,6 +119,20 @@ TEST(ReplayPassesTutorial, ARecordedTutorialLevelReplaysToTheSameReport) {
         EXPECT_EQ(replayed.out, played.out);
         EXPECT_NE(played.out.find("\"result\":\"won\""), std::string::npos) << played.out;
         EXPECT_EQ(replayed.err.find("[warn]"), std::string::npos) << replayed.err;
+
+        // The same level again on that profile, now without the tutorial, replays as well.
+        // (Only the swap level: level 9 replayed from a played profile goes apart after a
+        // swap closely followed by a booster tap, with the tutorial left out on both sides.)
+        if (level != 3) continue;
+        const auto again = dir / "again.json";
+        auto second = test::RunProgram("hexpop", {"--headless", "--level", std::to_string(level), "--autoplay", "--seed", "4",
+                                                  "--record", again.string(), "--report", "json", "--data-dir",
+                                                  (dir / "first").string()});
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        auto secondReplayed = test::RunProgram("hexpop", {"--headless", "--replay", again.string(), "--report", "json"});
+        ASSERT_EQ(secondReplayed.exitCode, 0) << secondReplayed.err;
+        EXPECT_EQ(secondReplayed.out, second.out);
+        EXPECT_EQ(secondReplayed.err.find("[warn]"), std::string::npos) << secondReplayed.err;
     }
 }
 
