@@ -150,6 +150,7 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         // The hang-7, mirror and grass bubbles prepare here once those kinds exist.
     };
     links.launchPoint = [bullet] { return bullet->rootBullet; };
+    popups->shotInFlight = [bullet] { return bullet->state == BulletState::Move; };
     top->resetDirectLineFinishGame = [gun] { gun->ResetDirectLineFinishGame(); };
     game->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
     popups->addMoves = [gun](int moves) { gun->UpdateOutOfMoveBonus(moves); };

@@ -49,6 +49,8 @@
 #include "ui/MapMoverController.h"
 #include "ui/TutorialManager.h"
 #include "scenes/MainGamePopups.h"
+#include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
 #include "ui/UIInGameController.h"
 #include "ui/UITopController.h"
 
@@ -327,6 +329,9 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    // The booster hint points at the helper only while its booster can be used.
+    BoosterAdsController* bar = parts.boosterBar;
+    parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
     MainGameTutorial::Build(parts, settings);
     AddAutoplay(parts);
 }

@@ -1,6 +1,7 @@
 #include "ui/UIPopupController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -217,9 +218,11 @@ void UIPopupController::ActiveMapBooster(GunController*, float delayTime) {
     boosters.swap(PlayerData::currentMapBoosters);
     for (MapBoosterType booster : boosters) {
         if (booster != MapBoosterType::BonusMove) continue;
-        if (flyMoveBonus) flyMoveBonus(delayTime);
-        PlaySound(TypeAudio::Eff_MapBooster);
-        StartCoroutine(ApplyMapBoosterAfter(delayTime + 2.0f));
+        if (flyMoveBonus) {
+            flyMoveBonus(delayTime);
+            PlaySound(TypeAudio::Eff_MapBooster);
+        }
+        StartCoroutine(ApplyMapBoosterAfter(flyMoveBonus ? delayTime + 2.0f : delayTime));
     }
 }
 
@@ -234,7 +237,9 @@ void UIPopupController::ShowLevelError(const std::string& reason) {
     if (!noticePopup) return;
     noticePopup->popupCtr = this;
     const bool map = engine::SceneManager::IsRegistered(GameManager::SCENE_SELECTMAP);
-    noticePopup->Show("This level cannot be played", reason, map ? "Back to map" : "",
+    std::string sentence = reason;
+    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    noticePopup->Show("This level cannot be played", sentence + ".", map ? "Back to map" : "",
                       map ? std::function<void()>([] {
                           if (UIInGameController::Instance) UIInGameController::Instance->LoadScene(GameManager::SCENE_SELECTMAP);
                       })
@@ -319,11 +324,14 @@ engine::Routine UIPopupController::RewardOutOfMoveRoutine(int rewardCount) {
     if (UIInGameController::Instance) UIInGameController::Instance->LevelContinued();
     co_await engine::WaitRealSeconds(0.35f);
     showPopup = None;
-    if (flyMoveBonus) flyMoveBonus(0);
-    PlaySound(TypeAudio::Eff_MapBooster);
     if (playMainIdle) playMainIdle();
     if (playHelperIdle) playHelperIdle();
-    co_await engine::WaitRealSeconds(2.0f);
+    if (flyMoveBonus) {
+        // The moves arrive with the effect; without one the launcher shows them itself.
+        flyMoveBonus(0);
+        PlaySound(TypeAudio::Eff_MapBooster);
+        co_await engine::WaitRealSeconds(2.0f);
+    }
     if (restoreMoveCounterColour) restoreMoveCounterColour();
     if (addMoves) addMoves(rewardCount);
     if (moveNextBubbleToGun) moveNextBubbleToGun();

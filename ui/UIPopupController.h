@@ -78,6 +78,7 @@ public:
     std::function<void(float delay)> flyMoveBonus;     // the +moves effect flies to the launcher
     std::function<void()> restartLevelMusic;
     std::function<void()> stopMusic;
+    std::function<bool()> shotInFlight;                // the launcher's bubble is on its way
 
     void Awake() override;
     void Start() override;

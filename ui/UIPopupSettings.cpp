@@ -44,6 +44,9 @@ void UIPopupSettings::WireButtons() {
 
 void UIPopupSettings::ShowPopup(bool doFadeIn) {
     if (GameState::state != State::Ingame && GameState::state != State::Pause) return;
+    // Not while a shot is on its way: the turn it starts must end with the level running.
+    const bool shotOut = popupCtr && popupCtr->shotInFlight && popupCtr->shotInFlight();
+    if (GameState::state == State::Ingame && (GameState::stateIngame != StateIngame::Free || shotOut)) return;
     if (IsOpenAndSteady()) return;
     if (popupCtr) popupCtr->showPopup = UIPopupController::Settings;
     GameState::state = State::Pause;

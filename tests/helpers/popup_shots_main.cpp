@@ -20,6 +20,8 @@
 #include "ui/UIInGameController.h"
 #include "ui/UIPopupBase.h"
 #include "ui/UIPopupController.h"
+#include "ui/UIPopupNoLives.h"
+#include "ui/UIPopupNotice.h"
 
 namespace {
 
@@ -95,6 +97,13 @@ int main(int argc, char** argv) {
     hexpop::UIInGameController::Instance->starCount = 2;
     hexpop::UIInGameController::Instance->ShowVictory();
     ok &= Shot(*platform, out / "win.png", 150);
+    popups->GetPopup(UIPopupController::Win)->gameObject().SetActive(false);
+    popups->ShowLevelError("the level file has a bubble outside the grid (row 40)");
+    ok &= Shot(*platform, out / "notice.png", 60);
+    popups->noticePopup->gameObject().SetActive(false);
+    hexpop::PlayerData::SetLives(0);
+    popups->ShowNoLives();
+    ok &= Shot(*platform, out / "no_lives.png", 60);
     engine::Runtime::Reset();
     platform.reset();
     return ok ? 0 : 1;

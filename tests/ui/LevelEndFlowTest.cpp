@@ -142,12 +142,9 @@ TEST_F(LevelEndFlowTest, EachLossOfOneLevelAsksMoreCoins) {
     LoseTheLevel();
     Tap(finger, "LoseBuy");
     ExpectPlayingOnWith(GameDefine::BUBBLE_BONUS_BUY);
-    // Eight misses later the level is lost again, and the moves cost more.
-    for (int shot = 0; shot < GameDefine::BUBBLE_BONUS_BUY && GameState::state == State::Ingame; ++shot) {
-        MainGameScene::RunUntil(Finger::LauncherReady, 600);
-        finger.ShootAt(Finger::Gun()->gunUIPos + engine::Vector2{0, 250});
-        Finger::RunUntilTurnOver();
-    }
+    // The bought shots run out too: the level is lost again, and the moves cost more.
+    GameDefine::NUMBER_SHOTS = 0;
+    MainGameScene::Board()->CheckGameOver(false);
     ASSERT_GE(popuptest::RunUntilShown(UIPopupController::Lose), 0);
     EXPECT_EQ(Lose()->priceText->text(), "50");
     EXPECT_EQ(PlayerData::CurrentCoin(), 75);

@@ -85,6 +85,22 @@ TEST_F(UIPopupControllerTest, TheLowShotsWarningShowsOnceAfterTheTurn) {
     EXPECT_FALSE(Popups()->warningPopup->activeSelf());
 }
 
+TEST_F(UIPopupControllerTest, ThePauseButtonDoesNothingWhileAShotIsOnItsWay) {
+    scene.Load("three_match");
+    ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
+    ASSERT_GE(MainGameScene::RunUntil(Finger::LauncherReady), 0);
+    finger.input.Press(Finger::Gun()->gunUIPos + engine::Vector2{0, 250}).Wait(2).Release();
+    finger.Play();
+    ASSERT_EQ(Finger::Loaded()->state, hexpop::BulletState::Move);
+    Popups()->DoShowPopup(UIPopupController::Settings);
+    engine::Runtime::RunFrames(5);
+    EXPECT_FALSE(Popups()->GetPopup(UIPopupController::Settings)->IsShown());
+    ASSERT_GE(Finger::RunUntilTurnOver(), 0);
+    EXPECT_EQ(GameState::state, State::Ingame);
+    Popups()->DoShowPopup(UIPopupController::Settings);
+    EXPECT_TRUE(Popups()->GetPopup(UIPopupController::Settings)->IsShown()) << "once the turn is over it opens";
+}
+
 TEST_F(UIPopupControllerTest, WithNoLifeLeftTheLevelDoesNotStartAndSaysWhenOneComesBack) {
     PlayerData::SetLives(0);
     scene.Load("three_match");
