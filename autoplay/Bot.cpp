@@ -64,6 +64,8 @@ void Bot::Update() {
     if (!FindScene()) return;
     switch (phase_) {
         case Phase::Idle: {
+            // A tutorial is played through as taught before the bot plays its own game.
+            if (tutorialGuide_.Guide(finger_, *gun_)) return;
             if (!Ready()) return;
             if (TapReadyBooster()) return;
             auto plan = PlanShot();

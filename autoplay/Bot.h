@@ -5,6 +5,7 @@
 #include "autoplay/AimScorer.h"
 #include "autoplay/BoardSnapshot.h"
 #include "autoplay/LauncherParts.h"
+#include "autoplay/TutorialGuide.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/input/ScriptedInput.h"
@@ -70,6 +71,7 @@ private:
     hexpop::Bullet* bullet_ = nullptr;
     hexpop::BulletPreload* preload_ = nullptr;
     engine::ScriptedInput finger_;
+    TutorialGuide tutorialGuide_;
     Phase phase_ = Phase::Idle;
     int waitFrames_ = 0;
     double lastReleaseTime_ = -1;

@@ -10,9 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "foundation/GameDefine.h"
+#include "foundation/GameManager.h"
 #include "foundation/PlayerData.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIInGameController.h"
 
 namespace autoplay {
@@ -76,6 +78,7 @@ void ReplayPlayer::Update() {
     }
     switch (phase_) {
         case Phase::Waiting:
+            if (HoldForTutorial()) break;
             if (next_ >= actions.size()) {
                 CheckRanOut();
             } else {
@@ -120,11 +123,37 @@ bool ReplayPlayer::TryStart(const ReplayAction& action) {
         Begin(action, *action.frame);
         return true;
     }
-    if (!parts_.AwaitsInput()) return false;
+    if (!parts_.AwaitsInput() && !TutorialWaitsFor(action)) return false;
     // A charged booster whose helper is still showing the ball takes the tap a moment later.
     if (action.type == ReplayAction::Type::Booster && BoosterTap::Charging()) return false;
     Begin(action, LevelFrame() + lead);
     return true;
+}
+
+bool ReplayPlayer::Teaches(hexpop::TaughtAction taught, const ReplayAction& action) {
+    switch (taught) {
+        case hexpop::TaughtAction::Swap: return action.type == ReplayAction::Type::Swap;
+        case hexpop::TaughtAction::Booster: return action.type == ReplayAction::Type::Booster;
+        default: return false;
+    }
+}
+
+bool ReplayPlayer::RecordedWithout(const hexpop::TutorialData& tutorial, const std::vector<ReplayAction>& actions) {
+    return actions.empty() || !Teaches(tutorial.taughtAction, actions.front());
+}
+
+bool ReplayPlayer::TutorialWaitsFor(const ReplayAction& action) { return Teaches(TutorialGuide::Waiting(), action); }
+
+bool ReplayPlayer::HoldForTutorial() {
+    if (!hexpop::GameManager::HELP_GAME) return false;
+    hexpop::TutorialManager* tutorials = hexpop::TutorialManager::instance;
+    if (!tutorials) return false;
+    if (TutorialGuide::Waiting() == hexpop::TaughtAction::None || tutorials->onHighlightAnim) {
+        tutorialGuide_.Guide(finger_, *parts_.gun, false);
+        return true;
+    }
+    // The highlight waits for the replay's own taught action, which comes next.
+    return false;
 }
 
 void ReplayPlayer::Begin(const ReplayAction& action, int releaseFrame) {

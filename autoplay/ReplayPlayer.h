@@ -5,8 +5,13 @@
 
 #include "autoplay/LauncherParts.h"
 #include "autoplay/Replay.h"
+#include "autoplay/TutorialGuide.h"
 #include "engine/core/Component.h"
 #include "engine/input/ScriptedInput.h"
+
+namespace hexpop {
+struct TutorialData;
+}
 
 namespace autoplay {
 
@@ -21,6 +26,10 @@ public:
     // Frames the finger takes to drag from straight up to the aim.
     int dragFrames = 18;
 
+    // A replay that does not begin with a tutorial's taught action was recorded without
+    // the tutorial (on a profile that had been shown it): it is played without it too.
+    static bool RecordedWithout(const hexpop::TutorialData& tutorial, const std::vector<ReplayAction>& actions);
+
     void Start() override;
     void Update() override;
 
@@ -32,6 +41,11 @@ private:
 
     int LevelFrame() const;
     bool TryStart(const ReplayAction& action);
+    // A tutorial holds the level: its popup's pages are turned and the highlight waits for
+    // the replay's recorded taught action.
+    bool HoldForTutorial();
+    static bool TutorialWaitsFor(const ReplayAction& action);
+    static bool Teaches(hexpop::TaughtAction taught, const ReplayAction& action);
     void Begin(const ReplayAction& action, int releaseFrame);
     bool ActionSeen(const ReplayAction& action) const;
     void Refused(const ReplayAction& action, const std::string& why);
@@ -41,6 +55,7 @@ private:
 
     LauncherParts parts_;
     engine::ScriptedInput finger_;
+    TutorialGuide tutorialGuide_;
     Phase phase_ = Phase::Waiting;
     size_t next_ = 0;
     size_t taken_ = 0;

@@ -31,7 +31,6 @@ namespace hexpop {
 // Every other link is connected below; a test holds the two lists together.
 const std::map<std::string_view, std::string_view>& MainGameLinks::PendingLinks() {
     static const std::map<std::string_view, std::string_view> pending = {
-        {"levelHasTutorial", "the tutorials issue"},
         {"levelSceneReady", "the scene loader issue (loading screen)"},
     };
     return pending;

@@ -19,6 +19,7 @@ class GameController;
 class MapMoverController;
 class ObjectInstanceManager;
 class ThemeManager;
+class TutorialManager;
 class UIInGameController;
 class UIPopupController;
 class UITopController;
@@ -40,6 +41,7 @@ struct MainGameParts {
     EffectController* effects = nullptr;
     CharacterBaseController* mainCharacter = nullptr;
     BoosterAdsController* boosterBar = nullptr;
+    TutorialManager* tutorials = nullptr;
 };
 
 // Connects the parts: what the board, the scroller, the top bar and the level flow ask

@@ -39,6 +39,7 @@
 #include "scenes/MainGameCharacters.h"
 #include "scenes/MainGameEffects.h"
 #include "scenes/MainGameParts.h"
+#include "scenes/MainGameTutorial.h"
 #include "scenes/MainGameUi.h"
 #include "scenes/MainGameVictory.h"
 #include "scenes/PersistentServices.h"
@@ -49,6 +50,7 @@
 #include "shooter/KeyboardAim.h"
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
+#include "ui/TutorialManager.h"
 #include "scenes/MainGamePopups.h"
 #include "ui/BoosterAdsController.h"
 #include "ui/UIPopupController.h"
@@ -305,7 +307,14 @@ void AddAutoplay(MainGameParts& parts) {
         observer->level = hexpop::PlayerData::CurrentLevel();
     }
     if (autoplay::Bot::IsAttached()) autoplayObj->AddComponent<autoplay::Bot>();
-    if (replay) autoplayObj->AddComponent<autoplay::ReplayPlayer>()->actions = replay->actions;
+    if (replay) {
+        autoplayObj->AddComponent<autoplay::ReplayPlayer>()->actions = replay->actions;
+        if (TutorialManager* tutorials = parts.tutorials) {
+            tutorials->leaveOut = [actions = replay->actions](const TutorialData& tutorial) {
+                return autoplay::ReplayPlayer::RecordedWithout(tutorial, actions);
+            };
+        }
+    }
     if (recording) autoplayObj->AddComponent<autoplay::ActionRecorder>();
 }
 
@@ -340,6 +349,7 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     BoosterAdsController* bar = parts.boosterBar;
     parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
     MainGameVictory::Build(parts, settings);
+    MainGameTutorial::Build(parts, settings);
     AddAutoplay(parts);
 }
 

@@ -137,6 +137,7 @@ void GunController::InputHandle() {
                 preTriggerBooster = IsBoosterTriggerArea(touch);
             }
             if (held && touch.y > gunUIPos.y && !preTriggerBooster) {
+                if (removeTutorialFinger) removeTutorialFinger();
                 pressPos = touch;
                 lineDirect = (touch - gunUIPos).Normalized();
                 if (IsSwithchArea(touch)) {
@@ -211,7 +212,7 @@ void GunController::SwapBubble() {
         IsSpecialBooster(bullet->type) || isSwitchingBooster) {
         return;
     }
-    // During a tutorial step the highlight is hidden here once tutorials land.
+    if (GameManager::HELP_GAME && hideTutorialHighlight) hideTutorialHighlight();
     bullet->state = BulletState::Wait;
     StartCoroutine(StartSwap());
 }
@@ -398,9 +399,25 @@ void GunController::ResetDirectLineFinishGame() { ResetDirectLine(); }
 
 // ---- seams for pieces built later ------------------------------------------------------------
 
-bool GunController::TutorialRelease(Vector2) {
-    // Tutorial steps use the ad booster (level 8), swap (level 3) or hide their highlight
-    // on a release here once tutorials land.
+bool GunController::TutorialRelease(Vector2 touch) {
+    // Only the action the tutorial teaches goes through; any other release is refused,
+    // so the lesson cannot be skipped by a stray tap.
+    switch (tutorialAction ? tutorialAction() : TaughtAction::None) {
+        case TaughtAction::Booster:
+            if (!IsBoosterTriggerArea(touch)) return false;
+            UseAdsBooster();
+            return true;
+        case TaughtAction::Swap:
+            if (touch.y >= gunUIPos.y) return false;
+            SwapBubble();
+            ResetDirectLine();
+            return true;
+        case TaughtAction::Tap:
+            if (touch.y >= static_cast<float>(engine::Screen::height()) - kTopDeadZone) return false;
+            if (hideTutorialHighlight) hideTutorialHighlight();
+            return true;
+        case TaughtAction::None: break;
+    }
     return false;
 }
 

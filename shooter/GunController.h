@@ -11,6 +11,7 @@
 #include "shooter/BulletType.h"
 #include "shooter/Dot.h"
 #include "shooter/FirstTouchState.h"
+#include "shooter/TaughtAction.h"
 
 namespace engine {
 class Camera;
@@ -84,6 +85,10 @@ public:
     std::function<void()> playShootPose;      // the main character reacts to a shot
     std::function<void()> onLowMoves;         // moves have just run low
     std::function<void()> onMovesGranted;     // extra moves came in (the out-of-moves reward)
+    // The tutorials: what a running tutorial lets through, its highlight and its finger.
+    std::function<TaughtAction()> tutorialAction;
+    std::function<void()> hideTutorialHighlight;
+    std::function<void()> removeTutorialFinger;
 
     static constexpr float kShotGate = 0.5f;         // seconds between two shots
     static constexpr float kTopDeadZone = 200.0f;    // pixels at the top of the screen that never aim

@@ -42,6 +42,7 @@
 #include "tools/artgen/SymbolArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/PopupArt.h"
+#include "tools/artgen/TutorialArt.h"
 #include "tools/artgen/UiArt.h"
 #include "tools/artgen/VictoryArt.h"
 
@@ -95,8 +96,11 @@ int main(int argc, char** argv) {
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);
+    artgen::SpriteOutput tutorials(root, "Tutorials");
+    artgen::TutorialArt::Generate(out, tutorials);
 
-    bool ok = !out.Failed() && out.WriteManifest() && !themes.Failed() && themes.WriteManifest();
+    bool ok = !out.Failed() && out.WriteManifest() && !themes.Failed() && themes.WriteManifest() &&
+              !tutorials.Failed() && tutorials.WriteManifest();
     engine::Log::Info("artgen: " + std::to_string(out.Count()) + " sprites written to " + (root / "Sprites").string() + ", " +
                       std::to_string(themes.Count()) + " to " + (root / "Themes").string());
     SDL_Quit();
