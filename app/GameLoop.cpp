@@ -115,7 +115,9 @@ int RunGame(const engine::CommandLineOptions& given) {
         std::cerr << engine::CommandLine::FormatError(error);
         return engine::CommandLine::kUsageExitCode;
     }
-    if (options.autoplay) autoplay::Bot::Attach();
+    if (options.autoplay) {
+        autoplay::Bot::Attach(true, autoplay::ParseBotStrength(options.bot).value_or(autoplay::BotStrength::Strong));
+    }
     if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
     if (replay) autoplay::ReplaySession::StartPlayback(*replay);
 
