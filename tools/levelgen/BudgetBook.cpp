@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -38,20 +40,33 @@ bool Split(const std::string& text, std::vector<std::optional<int>>& out) {
 
 }  // namespace
 
-std::string BudgetBook::Header() { return "# level\tvariant\tstrong bot moves needed per seed\tcasual bot moves needed per seed"; }
+std::string BudgetBook::Header() {
+    return "# level\tvariant\tboard fingerprint\tstrong bot moves needed per seed\tcasual bot moves needed per seed";
+}
+
+std::string BudgetBook::Fingerprint(const std::string& text) {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+    return out;
+}
 
 std::string BudgetBook::Line(int level, const Entry& e) {
-    return std::to_string(level) + '\t' + std::to_string(e.variant) + '\t' + Join(e.strong) + '\t' + Join(e.casual);
+    return std::to_string(level) + '\t' + std::to_string(e.variant) + '\t' + e.fingerprint + '\t' + Join(e.strong) +
+           '\t' + Join(e.casual);
 }
 
 std::optional<std::pair<int, BudgetBook::Entry>> BudgetBook::ParseLine(const std::string& line) {
     std::stringstream in(line);
-    std::string level, variant, strong, casual, extra;
-    if (!std::getline(in, level, '\t') || !std::getline(in, variant, '\t') || !std::getline(in, strong, '\t') ||
+    std::string level, variant, fingerprint, strong, casual, extra;
+    if (!std::getline(in, level, '\t') || !std::getline(in, variant, '\t') || !std::getline(in, fingerprint, '\t') ||
+        !std::getline(in, strong, '\t') ||
         !std::getline(in, casual, '\t') || std::getline(in, extra, '\t')) {
         return std::nullopt;
     }
     Entry entry;
+    entry.fingerprint = fingerprint;
     try {
         const int number = std::stoi(level);
         entry.variant = std::stoi(variant);

@@ -19,6 +19,7 @@ public:
 
     struct Entry {
         int variant = 0;
+        std::string fingerprint;  // of the board measured: a changed board is measured again
         std::vector<std::optional<int>> strong;  // moves needed per seed; nullopt: lost anyway
         std::vector<std::optional<int>> casual;
     };
@@ -39,6 +40,8 @@ public:
     // The casual win rate a budget gives.
     static double CasualRate(const Entry& entry, int budget);
     static bool StrongWinsAll(const Entry& entry);
+    // A short text that changes whenever the level's text does.
+    static std::string Fingerprint(const std::string& text);
 
 private:
     std::map<int, Entry> entries_;

@@ -16,6 +16,9 @@ public:
     static std::string_view Name(int style);
     // `colours`: the level's colours; `stray`: share of cells given another colour.
     static void Paint(HexGrid& grid, const std::vector<int>& colours, int style, double stray, GenRandom& random);
+    // Breaks up every group of one colour larger than `largest`, so that no single shot
+    // brings down half the board: pockets stay pockets. Keeps the mirror symmetry.
+    static void CapGroups(HexGrid& grid, const std::vector<int>& colours, int largest, GenRandom& random);
 };
 
 }  // namespace levelgen

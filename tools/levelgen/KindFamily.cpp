@@ -6,8 +6,8 @@ const std::vector<KindFamily>& AllFamilies() {
     using P = Placement;
     // The hand-made levels 11-68 show every kind up to the flowers once; the generated
     // chapters bring them back one by one between the families met for the first time,
-    // so a player is never handed many rules at once. The shielded DoubleNormal waits
-    // until its shield has the pool it asks for.
+    // so a player is never handed many rules at once. DoubleNormal, Pollute, IceToxin and
+    // IceBuddy wait until the pooled objects they ask for exist in the level scene.
     static const std::vector<KindFamily> families = {
         // name, bubble, coloured, item, chapter, modes, placement, per level, goal, space, alt
         {"flash", 101, false, 0, 4, kAllModes, P::Scattered, 2},
@@ -41,7 +41,6 @@ const std::vector<KindFamily>& AllFamilies() {
         {"bat", -1, false, 1, 16, kBuddies | kClear, P::Scattered, 2},
         {"normaladdstep5", 70, true, 0, 17, kAllModes, P::LowRows, 2},
         {"bog", 103, false, 0, 18, kBuddies | kClear, P::LowRows, 2},
-        {"pollute", 112, false, 0, 18, kBuddies | kClear, P::LowRows, 2},
         {"stepbubble", 126, false, 0, 19, kAllModes, P::Scattered, 2},
         {"spit", 1300, true, 0, 20, kBuddies | kClear, P::Scattered, 2, false, false, 1330},
         {"random", 131, false, 0, 21, kAllModes, P::Scattered, 2},
@@ -53,9 +52,7 @@ const std::vector<KindFamily>& AllFamilies() {
         {"flower", 1260, true, 0, 26, kBuddies | kClear, P::Scattered, 2},
         {"gold", 121, false, 0, 27, kBuddies, P::Scattered, 2},
         {"timepoison", 105, false, 0, 28, kBuddies | kClear, P::CentreLine, 1, false, true},
-        {"icetoxin", 117, false, 0, 29, kAllModes, P::Scattered, 2},
         {"bog2", 120, false, 0, 30, kBuddies | kClear, P::LowRows, 2},
-        {"icebuddy", 122, false, 0, 31, kBuddies, P::TopRows, 2, true},
     };
     return families;
 }

@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tools/levelgen/ColourPainter.h"
 #include "tools/levelgen/GenRandom.h"
@@ -36,7 +37,9 @@ GeneratedLevel LevelGenerator::Generate(int level) const {
     // simpler one, which is then measured in turn.
     const BudgetBook::Entry* entry = book_.Find(level);
     if (!entry) return Generate(level, 0);
-    return Generate(level, BudgetBook::StrongWinsAll(*entry) ? entry->variant : entry->variant + 1);
+    GeneratedLevel measured = Generate(level, entry->variant);
+    if (!measured.calibrated || BudgetBook::StrongWinsAll(*entry)) return measured;
+    return Generate(level, entry->variant + 1);
 }
 
 GeneratedLevel LevelGenerator::Generate(int level, int variant) const {
@@ -46,22 +49,29 @@ GeneratedLevel LevelGenerator::Generate(int level, int variant) const {
     out.grid = HexGrid(out.plan.rows);
     ShapeLibrary::Fill(out.grid, out.plan.shape, random);
     const double stray = 0.04 + 0.08 * out.plan.difficulty;
-    ColourPainter::Paint(out.grid, PickColours(out.plan.colours, random), out.plan.paintStyle, stray, random);
+    const std::vector<int> colours = PickColours(out.plan.colours, random);
+    ColourPainter::Paint(out.grid, colours, out.plan.paintStyle, stray, random);
+    // Easy levels keep bigger pockets; the harder the level, the smaller they get.
+    const int largestGroup = 2 + static_cast<int>(std::lround((1.0 - out.plan.difficulty) * 4.0));
+    ColourPainter::CapGroups(out.grid, colours, largestGroup, random);
     KindPlacer::Place(out.grid, out.plan, random);
     TrimEmptyRows(out.grid);
 
     out.file.level = level;
     out.file.levelMode = out.plan.levelMode;
     out.file.targetScores = LevelFile::ScoresFor(out.grid.Count());
+    out.file.steps = BudgetBook::kOpenBudget;
+    out.fingerprint = BudgetBook::Fingerprint(LevelFile::Text(out.file, out.grid));
     out.file.steps = Budget(out, out.calibrated);
     return out;
 }
 
 int LevelGenerator::Budget(const GeneratedLevel& generated, bool& calibrated) const {
     const BudgetBook::Entry* entry = book_.Find(generated.plan.level);
-    calibrated = entry && entry->variant == generated.plan.variant && !entry->strong.empty();
+    calibrated = entry && entry->variant == generated.plan.variant && entry->fingerprint == generated.fingerprint &&
+                 !entry->strong.empty();
     if (openBudget_) return BudgetBook::kOpenBudget;
-    if (calibrated) {
+    if (calibrated && BudgetBook::StrongWinsAll(*entry)) {
         return BudgetBook::BudgetFor(*entry, 1.0 - generated.plan.difficulty);
     }
     // Not measured yet: about one move per three bubbles, generous.

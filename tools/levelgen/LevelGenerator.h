@@ -15,6 +15,7 @@ struct GeneratedLevel {
     HexGrid grid{0};
     LevelFile file;
     bool calibrated = false;  // the move budget comes from the bots' measured play
+    std::string fingerprint;  // of the board as measured (with the open budget)
 };
 
 // Draws a level from its plan and sets its budget from the calibration book. With an

@@ -144,7 +144,7 @@ std::string PlanLine(const GeneratedLevel& g) {
     for (const KindFamily* family : g.plan.families) families += (families.empty() ? "" : ",") + std::string(family->name);
     return std::to_string(g.plan.level) + '\t' + std::to_string(g.plan.variant) + '\t' + (g.calibrated ? "1" : "0") +
            '\t' + std::to_string(g.plan.levelMode) + '\t' + (families.empty() ? "-" : families) + '\t' +
-           std::to_string(g.plan.difficulty);
+           std::to_string(g.plan.difficulty) + '\t' + g.fingerprint;
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     std::ofstream plan;
     if (!options.plan.empty()) {
         plan.open(options.plan);
-        plan << "# level\tvariant\tcalibrated\tlevel_mode\tfamilies\tdifficulty\n";
+        plan << "# level\tvariant\tcalibrated\tlevel_mode\tfamilies\tdifficulty\tfingerprint\n";
     }
     std::vector<int> modes(Chapters::kMaxLevel, 0);
     int written = 0, uncalibrated = 0;

@@ -19,11 +19,12 @@ std::optional<std::map<int, PlannedLevel>> PlanFile::Load(const std::filesystem:
         std::vector<std::string> f;
         for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
         try {
-            if (f.size() != 6) throw std::invalid_argument("fields");
+            if (f.size() != 7) throw std::invalid_argument("fields");
             PlannedLevel level;
             level.variant = std::stoi(f[1]);
             level.calibrated = f[2] == "1";
             level.difficulty = std::stod(f[5]);
+            level.fingerprint = f[6];
             plan[std::stoi(f[0])] = level;
         } catch (...) {
             error = path.string() + ": not a plan line: " + line;
@@ -36,7 +37,8 @@ std::optional<std::map<int, PlannedLevel>> PlanFile::Load(const std::filesystem:
 bool CalibrationFile::Merge(const std::filesystem::path& path, const std::map<int, std::string>& lines,
                             std::string& error) {
     std::map<int, std::string> all;
-    std::string header = "# level\tvariant\tstrong bot moves needed per seed\tcasual bot moves needed per seed";
+    std::string header =
+        "# level\tvariant\tboard fingerprint\tstrong bot moves needed per seed\tcasual bot moves needed per seed";
     if (std::ifstream in(path); in) {
         for (std::string line; std::getline(in, line);) {
             if (line.empty()) continue;

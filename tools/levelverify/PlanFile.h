@@ -11,6 +11,7 @@ struct PlannedLevel {
     int variant = 0;
     bool calibrated = false;
     double difficulty = 0;  // the designed target
+    std::string fingerprint;
 };
 
 class PlanFile {
@@ -19,7 +20,8 @@ public:
 };
 
 // The calibration table levelgen reads its budgets from ("level, variant, moves the strong
-// bot needed per seed, moves the casual bot needed per seed"; "-" for a lost run).
+// bot needed per seed, moves the casual bot needed per seed", with the board's
+// fingerprint after the variant; "-" for a lost run).
 class CalibrationFile {
 public:
     // Replaces the lines of the levels given and keeps the others, sorted by level.

@@ -194,8 +194,9 @@ int main(int argc, char** argv) {
     if (!o.calibrate.empty()) {
         std::map<int, std::string> lines;
         for (const LevelRecord& r : records) {
-            lines[r.level] = std::to_string(r.level) + '\t' + std::to_string(plan[r.level].variant) + '\t' +
-                             Needs(r.strong) + '\t' + Needs(r.casual);
+            const PlannedLevel& planned = plan[r.level];
+            lines[r.level] = std::to_string(r.level) + '\t' + std::to_string(planned.variant) + '\t' +
+                             planned.fingerprint + '\t' + Needs(r.strong) + '\t' + Needs(r.casual);
         }
         if (!CalibrationFile::Merge(o.calibrate, lines, error)) std::cerr << "levelverify: " << error << "\n";
     }
