@@ -80,6 +80,12 @@ LevelPlan Curriculum::Plan(int level, int variant) const {
         if (!(spotlight->modes & MaskOf(plan.levelMode))) {
             plan.levelMode = (spotlight->modes & kBuddies) ? 1 : 3;
         }
+        // The family stays whatever happens; when its simpler boards still do not work
+        // out, it is shown with the other goal.
+        if (variant >= 3) {
+            const int other = plan.levelMode == 3 ? 1 : 3;
+            if (spotlight->modes & MaskOf(other)) plan.levelMode = other;
+        }
         plan.families.push_back(spotlight);
     } else if (variant < 3) {
         std::vector<const KindFamily*> pool = Pool(plan.chapter, MaskOf(plan.levelMode));
