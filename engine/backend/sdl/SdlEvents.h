@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace engine {
 
@@ -12,6 +13,11 @@ namespace engine {
 // pixels (y up), typed text -> TextEntry, close -> Device::Quit, focus -> AppEvents.
 class SdlEvents {
 public:
+    SdlEvents() = default;
+    SdlEvents(const SdlEvents&) = delete;
+    SdlEvents& operator=(const SdlEvents&) = delete;
+    ~SdlEvents();
+
     // Drains SDL's queue. The letterbox maps window points to the game's screen.
     void Pump(const Letterbox& letterbox);
     // One event (tests feed synthetic ones).
@@ -29,13 +35,35 @@ public:
         exposed_ = false;
         return exposed;
     }
+    // F11 or Alt+Enter was pressed since the last call.
+    bool TakeFullscreenToggle() {
+        bool toggle = fullscreenToggle_;
+        fullscreenToggle_ = false;
+        return toggle;
+    }
+    // The window was moved or resized since the last call (its placement is worth keeping).
+    bool TakeMovedOrResized() {
+        bool moved = movedOrResized_;
+        movedOrResized_ = false;
+        return moved;
+    }
+    // SDL's milliseconds of the last press, motion or key; 0 before any.
+    uint64_t lastInputMs() const { return lastInputMs_; }
 
 private:
     int FingerFor(int64_t sdlFinger, bool create);
+    void TranslateKey(const SDL_Event& event);
+    void TranslatePad(const SDL_Event& event);
+
+    std::map<int32_t, _SDL_GameController*> pads_;  // by joystick instance id
+    bool rightTrigger_ = false;
 
     std::map<int64_t, int> fingers_;
     bool hasFocus_ = true;
     bool exposed_ = false;
+    bool fullscreenToggle_ = false;
+    bool movedOrResized_ = false;
+    uint64_t lastInputMs_ = 0;
 };
 
 }  // namespace engine
