@@ -11,6 +11,7 @@
 #include "tools/levelverify/DifficultyPlot.h"
 #include "tools/levelverify/LevelWorker.h"
 #include "tools/levelverify/RunRecord.h"
+#include "tools/levelverify/TableRow.h"
 #include "engine/render/raster/PngFile.h"
 
 namespace {
@@ -83,13 +84,30 @@ TEST(LevelVerifyTest, ABrokenLevelIsNamedAsFailedAndTheRestIsStillPlayed) {
     EXPECT_TRUE(engine::raster::PngFile::Load(root / "curve.png"));
 }
 
+TEST(LevelVerifyTest, TableRowsReadBack) {
+    LevelRecord record;
+    record.level = 77;
+    record.levelMode = 2;
+    record.moves = 12;
+    record.strong = {{true, 4, 8}, {true, 2, 10}, {false, 0, std::nullopt}};
+    record.casual = {{true, 1, 11}, {false, 0, std::nullopt}};
+    const levelverify::TableRow row = levelverify::TableRow::From(record);
+    EXPECT_EQ(row.Line(), "77\tHelpGhostBuddied\t-\t12\t2/3\t0.50\t3.0\tok");
+    const auto back = levelverify::TableRow::Parse(row.Line());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Line(), row.Line());
+    EXPECT_TRUE(back->Winnable());
+    EXPECT_DOUBLE_EQ(back->Difficulty(), 0.5);
+    EXPECT_FALSE(levelverify::TableRow::Parse("77\tHelpGhostBuddied\t-\t12\t2-3\t0.50\t3.0\tok"));
+}
+
 TEST(DifficultyPlotTest, TheWholeGameFitsOnePicture) {
-    std::vector<LevelRecord> records;
+    std::vector<levelverify::TableRow> records;
     for (int level = 1; level <= 3300; ++level) {
-        LevelRecord r;
+        levelverify::TableRow r;
         r.level = level;
-        r.strong = {{true, 3, 10}};
-        r.casual = {{level % 3 == 0, 0, std::nullopt}};
+        r.casualWinRate = level % 3 == 0 ? 1.0 : 0.5;
+        r.status = level == 500 ? "not winnable" : "ok";
         records.push_back(r);
     }
     test::TempDir out;

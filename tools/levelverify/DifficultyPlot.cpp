@@ -50,7 +50,7 @@ void Polyline(Canvas& canvas, const std::vector<Vector2>& points, float width, C
 
 }  // namespace
 
-bool DifficultyPlot::Write(const std::vector<LevelRecord>& records, const std::map<int, double>& target,
+bool DifficultyPlot::Write(const std::vector<TableRow>& records, const std::map<int, double>& target,
                            const std::filesystem::path& path) {
     Canvas canvas(kWidth, kHeight);
     canvas.Clear(Color::White());
@@ -73,8 +73,8 @@ bool DifficultyPlot::Write(const std::vector<LevelRecord>& records, const std::m
     Polyline(canvas, targetLine, 1.2f, Color{0.95f, 0.55f, 0.1f, 1}, 0.8f);
 
     std::vector<double> difficulty;
-    for (const LevelRecord& r : records) {
-        const double d = 1.0 - r.CasualWinRate();
+    for (const TableRow& r : records) {
+        const double d = r.Difficulty();
         difficulty.push_back(d);
         Dot(canvas, {X(r.level), Y(d)}, 1.6f, Color{0.3f, 0.45f, 0.85f, 1}, 0.45f);
         if (!r.Winnable()) Line(canvas, {X(r.level), Y(1) - 12}, {X(r.level), Y(1) + 4}, 2.0f, Color{0.9f, 0.1f, 0.1f, 1});

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "tools/levelverify/RunRecord.h"
+#include "tools/levelverify/TableRow.h"
 
 namespace levelverify {
 
@@ -13,7 +13,7 @@ namespace levelverify {
 // and any level the strong bot cannot win as a red mark along the top.
 class DifficultyPlot {
 public:
-    static bool Write(const std::vector<LevelRecord>& records, const std::map<int, double>& target,
+    static bool Write(const std::vector<TableRow>& rows, const std::map<int, double>& target,
                       const std::filesystem::path& path);
 };
 

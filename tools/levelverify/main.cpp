@@ -3,8 +3,10 @@
 //
 //   levelverify [--levels A-B] [--strong-seeds N] [--casual-seeds N] [--first-seed S]
 //               [--jobs N] [--timeout SEC] [--resources DIR] [--table FILE] [--plot FILE]
-//               [--plan FILE] [--calibrate FILE]
+//               [--plan FILE] [--calibrate FILE] [--update]
 //
+// --levels takes N, A-B or a comma-separated list of them. --update replaces only the
+// rows of the levels played in an existing table (and plots the whole table).
 // With --calibrate, the levels the plan marks as not yet measured are played and what
 // each run needed goes into levelgen's calibration table. Exit status 0 when the strong
 // bot can win every level played, 1 when it cannot win one or a level failed, 2 for a
@@ -23,6 +25,7 @@
 #include "tools/levelverify/DifficultyPlot.h"
 #include "tools/levelverify/LevelWorker.h"
 #include "tools/levelverify/PlanFile.h"
+#include "tools/levelverify/TableRow.h"
 #include "tools/levelverify/WorkerPool.h"
 
 namespace {
@@ -34,10 +37,11 @@ constexpr int kLastLevel = 3300;
 constexpr const char* kUsageText =
     "usage: levelverify [--levels A-B] [--strong-seeds N] [--casual-seeds N] [--first-seed S]\n"
     "                   [--jobs N] [--timeout SEC] [--resources DIR] [--table FILE] [--plot FILE]\n"
-    "                   [--plan FILE] [--calibrate FILE]\n";
+    "                   [--plan FILE] [--calibrate FILE] [--update]\n";
 
 struct Options {
-    int first = 1, last = kLastLevel;
+    std::vector<int> levels;  // empty: all
+    bool update = false;
     SeedPlan seeds;
     int jobs = 10;
     int timeout = 180;
@@ -62,6 +66,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             std::cout << kUsageText;
             return 0;
         }
+        if (arg == "--update") {
+            o.update = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("unknown or incomplete option '" + std::string(arg) + "'");
         const std::string_view value = argv[++i];
         auto count = [&](int& out, int lo, int hi) {
@@ -69,12 +77,20 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         };
         int seed = 0;
         if (arg == "--levels") {
-            const size_t dash = value.find('-');
-            const bool ok = dash == std::string_view::npos
-                                ? ParseInt(value, o.first) && (o.last = o.first, true)
-                                : ParseInt(value.substr(0, dash), o.first) && ParseInt(value.substr(dash + 1), o.last);
-            if (!ok || o.first < 1 || o.last < o.first || o.last > kLastLevel) {
-                return Usage("--levels wants N or A-B within 1-" + std::to_string(kLastLevel));
+            o.levels.clear();
+            std::stringstream parts{std::string(value)};
+            for (std::string part; std::getline(parts, part, ',');) {
+                const size_t dash = part.find('-');
+                int a = 0, b = 0;
+                const bool ok = dash == std::string::npos
+                                    ? ParseInt(part, a) && (b = a, true)
+                                    : ParseInt(std::string_view(part).substr(0, dash), a) &&
+                                          ParseInt(std::string_view(part).substr(dash + 1), b);
+                if (!ok || a < 1 || b < a || b > kLastLevel) {
+                    return Usage("--levels wants N, A-B or a comma-separated list of them within 1-" +
+                                 std::to_string(kLastLevel));
+                }
+                for (int level = a; level <= b; ++level) o.levels.push_back(level);
             }
         } else if (arg == "--strong-seeds") {
             if (!count(o.seeds.strongSeeds, 1, 100)) return Usage("--strong-seeds wants 1 to 100");
@@ -105,20 +121,11 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         }
     }
     if (!o.calibrate.empty() && o.plan.empty()) return Usage("--calibrate needs the --plan levelgen wrote");
+    if (o.update && o.table.empty()) return Usage("--update needs the --table to update");
+    if (o.levels.empty()) {
+        for (int level = 1; level <= kLastLevel; ++level) o.levels.push_back(level);
+    }
     return std::nullopt;
-}
-
-std::string ModeName(int levelMode) {
-    return levelMode == 3 ? "ClearAllBubbles" : levelMode == 2 ? "HelpGhostBuddied" : "FreeTheBuddies";
-}
-
-std::string TableLine(const LevelRecord& r) {
-    char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "%d\t%d/%zu\t%.2f\t%.1f", r.moves, r.StrongWins(), r.strong.size(),
-                  r.CasualWinRate(), r.MeanMovesLeft());
-    const std::string status = !r.failure.empty() ? "failed: " + r.failure : r.Winnable() ? "ok" : "not winnable";
-    return std::to_string(r.level) + '\t' + ModeName(r.levelMode) + '\t' + (r.kinds.empty() ? "-" : r.kinds) + '\t' +
-           numbers + '\t' + status;
 }
 
 std::string Needs(const std::vector<RunRecord>& runs) {
@@ -167,7 +174,7 @@ int main(int argc, char** argv) {
         plan = std::move(*loaded);
     }
     std::vector<int> levels;
-    for (int level = o.first; level <= o.last; ++level) {
+    for (int level : o.levels) {
         if (!o.calibrate.empty()) {
             auto it = plan.find(level);
             if (it == plan.end() || it->second.calibrated) continue;
@@ -179,31 +186,44 @@ int main(int argc, char** argv) {
     size_t done = 0;
     const auto records = pool.Run(levels, [&](const LevelRecord& r) {
         ++done;
-        if (!r.Winnable()) std::cerr << "levelverify: level " << r.level << ": " << TableLine(r) << "\n";
+        if (!r.Winnable()) std::cerr << "levelverify: level " << r.level << ": " << TableRow::From(r).Line() << "\n";
         if (done % 100 == 0) std::cerr << "levelverify: " << done << "/" << levels.size() << " levels\n";
     });
 
     int unwinnable = 0;
     for (const LevelRecord& r : records) unwinnable += r.Winnable() ? 0 : 1;
+    // The table: the rows of this run, over the rows already there with --update.
+    std::map<int, TableRow> rows;
+    if (o.update) {
+        std::ifstream old(o.table);
+        for (std::string line; std::getline(old, line);) {
+            if (auto row = TableRow::Parse(line)) rows[row->level] = *row;
+        }
+    }
+    for (const LevelRecord& r : records) rows[r.level] = TableRow::From(r);
+    std::vector<TableRow> allRows;
+    for (const auto& [level, row] : rows) allRows.push_back(row);
     if (!o.table.empty()) {
         std::ofstream table(o.table, std::ios::trunc);
-        table << "level\tmode\tkinds\tmoves\tstrong_wins\tcasual_win_rate\tmean_moves_left\tstatus\n";
-        for (const LevelRecord& r : records) table << TableLine(r) << "\n";
+        table << TableRow::Header() << "\n";
+        for (const TableRow& row : allRows) table << row.Line() << "\n";
         if (!table) std::cerr << "levelverify: cannot write " << o.table << "\n";
     }
     if (!o.calibrate.empty()) {
         std::map<int, std::string> lines;
         for (const LevelRecord& r : records) {
             const PlannedLevel& planned = plan[r.level];
+            // A level that failed counts as lost: the generator moves on to its next variant.
+            const std::string strong = r.failure.empty() ? Needs(r.strong) : "-";
             lines[r.level] = std::to_string(r.level) + '\t' + std::to_string(planned.variant) + '\t' +
-                             planned.fingerprint + '\t' + Needs(r.strong) + '\t' + Needs(r.casual);
+                             planned.fingerprint + '\t' + strong + '\t' + Needs(r.casual);
         }
         if (!CalibrationFile::Merge(o.calibrate, lines, error)) std::cerr << "levelverify: " << error << "\n";
     }
     if (!o.plot.empty()) {
         std::map<int, double> target;
         for (const auto& [level, planned] : plan) target[level] = planned.difficulty;
-        if (!DifficultyPlot::Write(records, target, o.plot)) std::cerr << "levelverify: cannot write " << o.plot << "\n";
+        if (!DifficultyPlot::Write(allRows, target, o.plot)) std::cerr << "levelverify: cannot write " << o.plot << "\n";
     }
     std::cerr << "levelverify: " << records.size() << " levels, " << unwinnable << " not winnable or failed\n";
     return unwinnable == 0 ? 0 : 1;
