@@ -20,7 +20,7 @@
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace autoplay {
 namespace {
@@ -50,7 +50,7 @@ void Bot::Attach(bool attached, BotStrength strength) {
 BotStrength Bot::Strength() { return gStrength; }
 bool Bot::IsAttached() { return gAttached; }
 
-bool Bot::LevelOver() { return hexpop::PlainLevelFlow::Instance && hexpop::PlainLevelFlow::Instance->Ended(); }
+bool Bot::LevelOver() { return hexpop::UIInGameController::Instance && hexpop::UIInGameController::Instance->Ended(); }
 
 void Bot::Start() { FindScene(); }
 

@@ -43,11 +43,15 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
+#include "shooter/CharacterBaseController.h"
 #include "shooter/GunController.h"
+#include "shooter/KeyboardAim.h"
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
-#include "ui/PlainLevelFlow.h"
-#include "ui/ResultPanel.h"
+#include "scenes/MainGamePopups.h"
+#include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
+#include "ui/UIInGameController.h"
 #include "ui/UITopController.h"
 
 namespace hexpop {
@@ -162,6 +166,11 @@ void BuildThemeAndWalls(MainGameParts& parts, const SceneSettings& s) {
     theme->backgroundImg = bg;
     theme->fallbackBackgrounds = s.Strings("theme.fallbackBackgrounds", {});
     theme->topBgColors = s.Colors("theme.topBgColors", {});
+    theme->defaultTopBgColor = s.Color("theme.defaultTopBgColor", theme->defaultTopBgColor);
+    const std::vector<std::string> skins = s.Strings("theme.characterSkins", {});
+    for (size_t chapter = 0; chapter < skins.size(); ++chapter) {
+        theme->characterSkins[ThemeManager::CharacterName(static_cast<int>(chapter))] = skins[chapter];
+    }
     parts.registry->themeManager = theme;
     parts.theme = theme;
     parts.cameraController->canvasBG = &bg->transform();
@@ -268,26 +277,29 @@ void BuildLauncher(MainGameParts& parts, engine::Scene& scene, const SceneSettin
 void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
     parts.top = MainGameUi::BuildTopBar(s, parts.camera);
     parts.top->bubbleManager = &Catalogue();
-    ResultPanel* panel = MainGameUi::BuildResultPanel(s);
-    parts.flow = panel->gameObject().AddComponent<PlainLevelFlow>();
-    parts.flow->panel = panel;
-    parts.flow->startDelay = s.Float("flow.startDelay", 1.5f);
-    parts.flow->catalogue = &Catalogue();
-    GameController* board = parts.board;
-    parts.flow->levelPlayed = [board] { return board->mapID; };
+    const MainGamePopups::Built popups = MainGamePopups::Build(s);
+    parts.popups = popups.popups;
+    parts.game = popups.game;
+    parts.game->catalogue = &Catalogue();
+    // Escape or a pad's Start pauses the level like the pause button.
+    if (auto* keys = parts.launcher.launcher->GetComponent<KeyboardAim>()) {
+        UIPopupController* popups = parts.popups;
+        keys->onBack = [popups] { popups->PauseIfPlaying(); };
+    }
 }
 
 void AddAutoplay(MainGameParts& parts) {
     const std::optional<autoplay::Replay> replay = autoplay::ReplaySession::TakePlayback();
     const bool recording = autoplay::ReplaySession::IsRecording();
+    if (autoplay::Bot::IsAttached() || replay) parts.popups->pauseWhenUnfocused = false;
     if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled() && !replay && !recording) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
         auto* observer = autoplayObj->AddComponent<autoplay::TurnObserver>();
-        PlainLevelFlow* flow = parts.flow;
-        observer->levelEnded = [flow] { return flow->Ended(); };
-        observer->levelWon = [flow] { return flow->Won(); };
-        observer->levelError = [flow] { return flow->Error(); };
+        UIInGameController* game = parts.game;
+        observer->levelEnded = [game] { return game->Ended(); };
+        observer->levelWon = [game] { return game->Won(); };
+        observer->levelError = [game] { return game->Error(); };
         observer->levelUnfinished = [] { return autoplay::ReplaySession::RanOut(); };
         observer->level = hexpop::PlayerData::CurrentLevel();
     }
@@ -321,6 +333,11 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    // The chapter dresses the main character too.
+    if (parts.mainCharacter) parts.theme->charCtr = parts.mainCharacter->skeletonAnimation;
+    // The booster hint points at the helper only while its booster can be used.
+    BoosterAdsController* bar = parts.boosterBar;
+    parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
     AddAutoplay(parts);
 }
 

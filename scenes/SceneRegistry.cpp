@@ -1,12 +1,18 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/HomeScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/TestLevelScene.h"
 
 namespace hexpop {
 
 void RegisterGameScenes() {
-    // "Loading", "Home" and "SelectLevel" join as their screens are built.
+    // "SelectLevel" joins as the level map is built.
+    LoadingScene::Register();
+    HomeScene::Register();
     MainGameScene::Register();
+    TestLevelScene::Register();
 }
 
 }  // namespace hexpop
