@@ -29,8 +29,10 @@
 #include "presentation/ColourBlindMode.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/PersistentServices.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
+#include "services/Orvo_AdManager.h"
 #include "ui/UIInGameController.h"
 
 namespace app {
@@ -166,6 +168,12 @@ int RunGame(const engine::CommandLineOptions& given) {
         std::cerr << engine::CommandLine::FormatError(error);
         return engine::CommandLine::kUsageExitCode;
     }
+    // A bot, a replay or a recording plays without adverts: a countdown would stall the
+    // bot and make the recorded frames depend on how long an advert stayed open. Nor does
+    // a designer trying a level in the editor or from a file see any.
+    hexpop::Orvo_AdManager::SetAdsOffForRun(options.noAds || options.autoplay || replay || options.record ||
+                                            options.editor || options.levelFile);
+    hexpop::PersistentServices::EnsureAdverts();
     if (options.autoplay) {
         autoplay::Bot::Attach(true, autoplay::ParseBotStrength(options.bot).value_or(autoplay::BotStrength::Strong));
     }

@@ -8,6 +8,7 @@
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
 #include "services/Localization.h"
+#include "services/Orvo_AdManager.h"
 
 namespace hexpop {
 
@@ -20,6 +21,7 @@ void ResetAllStaticState() {
     PlayerData::Reset();
     LiveManager::Reset();
     Localization::Reset();
+    Orvo_AdManager::Reset();
 }
 
 }  // namespace hexpop

@@ -27,6 +27,7 @@
 #include "shooter/GunController.h"
 #include "shooter/SubCharacterController.h"
 #include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
 #include "ui/MapMoverController.h"
 #include "ui/UITopController.h"
 
@@ -233,6 +234,9 @@ void MainGameCharacters::Build(MainGameParts& parts, const SceneSettings& s) {
     bullet->refillBoosterBar = [bar](int amount) { bar->RefillBoosterBar(amount); };
     gun->adsBoosterReady = [bar] { return bar->CanUseBooster(); };
     gun->useAdsBooster = [bar] { bar->UseAdsBooster(); };
+    if (UIPopupController* popups = parts.popups) {
+        bar->showWifiPopup = [popups] { popups->DoShowPopup(UIPopupController::Wifi, true); };
+    }
 
     // ---- the characters' moments ----------------------------------------------------------
     gun->onLowMoves = [cat] { cat->PlayWarningAnim(); };

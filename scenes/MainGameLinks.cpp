@@ -18,6 +18,7 @@
 #include "shooter/GunController.h"
 #include "shooter/LauncherPrefab.h"
 #include "scenes/MainGameParts.h"
+#include "services/Orvo_AdManager.h"
 #include "ui/MapMoverController.h"
 #include "shooter/BulletPreload.h"
 #include "ui/UIInGameController.h"
@@ -55,6 +56,14 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.isMapMoving = [mover] { return mover->MovingMap(); };
     links.moveMapFollowingTarget = [mover] { mover->CheckMoveMap(false, 0, true); };
     links.moveMapAfterTargetFlight = [mover] { mover->CheckMoveMapTargetFlying(); };
+    // After every level's opening but the run's first, the adverts are reloaded.
+    mover->loadAds = [] { Orvo_AdManager::RequestAds(); };
+    // Coming back to the game mid-level, an advert never covers the end-of-level popups.
+    Orvo_AdManager::levelAllowsFocusAds = [] {
+        const UIPopupController* shown = UIPopupController::Instance;
+        return shown && shown->showPopup != UIPopupController::Win && shown->showPopup != UIPopupController::Lose &&
+               shown->showPopup != UIPopupController::Rate;
+    };
 
     // ---- camera and theme -----------------------------------------------------------
     links.fitCamera = [camera] { camera->FixScreen(); };

@@ -5,6 +5,9 @@
 #include "foundation/DataConverter.h"
 #include "foundation/LiveManager.h"
 #include "presentation/SoundManager.h"
+#include "scenes/AdvertOverlay.h"
+#include "scenes/SceneSettings.h"
+#include "services/Orvo_AdManager.h"
 
 namespace hexpop {
 
@@ -16,9 +19,13 @@ void PersistentServices::Ensure() {
     services->AddComponent<LiveManager>();
 }
 
-}  // namespace hexpop
-
-namespace hexpop {
+void PersistentServices::EnsureAdverts() {
+    if (Orvo_AdManager::ads) return;
+    // The panel first: the manager's first requests load onto it.
+    AdvertOverlay::Build(SceneSettings::Load("Scenes/Adverts"));
+    engine::Object* adverts = engine::Object::Create("AdManager", &engine::SceneManager::PersistentScene());
+    adverts->AddComponent<Orvo_AdManager>();
+}
 
 void PersistentServices::EnsureSoundManager() {
     if (SoundManager::Instance) return;

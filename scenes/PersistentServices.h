@@ -9,6 +9,9 @@ class PersistentServices {
 public:
     PersistentServices() = delete;
     static void Ensure();
+    // The advert manager and the built-in advert panel, made by the program for a run
+    // that plays (tests and bots go without, and every offer is granted at once).
+    static void EnsureAdverts();
     // The sound player, made straight in the persistent scene. A scene builder calls this
     // rather than SoundManager::EnsureInstance, whose copy would move scenes while its
     // scene is waking up.

@@ -16,6 +16,14 @@ void Analytics::LogEvent(std::string_view name, std::string_view parameter, std:
     engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
 }
 
+void Analytics::LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) {
+    std::string line = "Analytics: " + std::string(name);
+    for (const EventParameter& p : parameters) {
+        line += " " + p.name + "=" + (p.isNumber ? std::to_string(p.number) : p.text);
+    }
+    engine::Log::Info(line);
+}
+
 std::string Analytics::ThreeDigits(int level) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", level);

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "services/EventParameter.h"
 
 namespace hexpop {
 
@@ -14,6 +17,7 @@ public:
     static void LogEvent(std::string_view name);
     static void LogEvent(std::string_view name, std::string_view parameter, int value);
     static void LogEvent(std::string_view name, std::string_view parameter, std::string_view value);
+    static void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters);
 
     // "level_" followed by the level with at least three digits: level_007, level_1234.
     static std::string LevelName(int level);

@@ -12,7 +12,10 @@
 #include "foundation/GameDefine.h"
 #include "foundation/GameManager.h"
 #include "foundation/PlayerData.h"
+#include "services/AdPlacement.h"
 #include "services/Analytics.h"
+#include "services/FireBaseController.h"
+#include "services/Orvo_AdManager.h"
 #include "shooter/BoosterCharacterController.h"
 #include "shooter/SubCharacterController.h"
 
@@ -132,13 +135,35 @@ void BoosterAdsController::UseAdsBooster() {
     if (!CanUseBooster()) return;
     if (playSound) playSound(TypeAudio::Eff_ButtonClick);
     Analytics::LogEvent("game_scene_watch_ads_for_booster");
-    if (GameManager::HELP_GAME || inTutorialLevel || !adStep) {
+    if (GameManager::HELP_GAME || inTutorialLevel) {
         CBUseAdsBooster();
         return;
     }
-    adStep([this, alive = Watch()] {
+    if (!Orvo_AdManager::IsInternetConnection()) {
+        engine::Log::Info("Booster: no connection, the booster stays ready");
+        if (showWifiPopup) showWifiPopup();
+        return;
+    }
+    ShowBoosterAdvert();
+}
+
+void BoosterAdsController::ShowBoosterAdvert() {
+    // The grant comes when the advert closes, which may be after this level has gone.
+    auto grant = [this, alive = Watch()] {
         if (!alive.expired()) CBUseAdsBooster();
-    });
+    };
+    if (FireBaseController::rewarded_ad_booster_click_value && Orvo_AdManager::IsVideoLoaded()) {
+        GameManager::ResetVideoFlag();
+        GameManager::showRewardBoosterInGame = true;
+        Orvo_AdManager::ShowVideo(AdPlacement::UseAdsBooster, grant, nullptr);
+        return;
+    }
+    if (Orvo_AdManager::IsInterstitialLoaded()) {
+        Orvo_AdManager::ShowIntertitial(true, grant, AdPlacement::UseAdsBooster);
+        return;
+    }
+    Orvo_AdManager::RequestIntertitial();
+    grant();
 }
 
 void BoosterAdsController::CBUseAdsBooster() {

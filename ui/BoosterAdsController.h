@@ -22,8 +22,9 @@ class SubCharacterController;
 
 // The booster bar beside the helper character. Landed shots charge it (eight steps);
 // full, it hands the mode's booster ball to the helper, and a tap on the helper throws
-// it onto the launcher. The advertisement step before the grant goes through `adStep`;
-// with none connected the booster is granted at once.
+// it onto the launcher. Outside the tutorial levels the booster is released through an
+// advert: a rewarded video when the remote switch asks for one and a video is loaded,
+// else a forced interstitial when one is loaded, else it is granted at once.
 class BoosterAdsController : public engine::Component {
 public:
     static inline BoosterAdsController* Instance = nullptr;
@@ -48,9 +49,8 @@ public:
     // ---- the rest of the level, wired by the scene ------------------------------------
     std::function<engine::Object*(PoolItem)> takeFromPool;
     std::function<void(TypeAudio)> playSound;
-    // Shows an advertisement and calls the grant when it closes (not connected yet: the
-    // ad service lands with the services).
-    std::function<void(std::function<void()> grant)> adStep;
+    // Tells the player there is no connection (the Wifi popup); the booster stays ready.
+    std::function<void()> showWifiPopup;
     std::function<void()> hideTutorialHighlight;
 
     void Awake() override;
@@ -75,6 +75,8 @@ public:
 
 private:
     void SetFill(float y);
+    // The advert in front of the grant, by the remote switch and what is loaded.
+    void ShowBoosterAdvert();
     float shownY_ = 0.0f;
     engine::TweenPtr fillTween_;
 };

@@ -127,6 +127,7 @@ const std::vector<OptionSpec>& Specs() {
                              : "--window must be WIDTHxHEIGHT with each side from 1 to " +
                                    std::to_string(CommandLine::kMaxWindowSide) + ", got " + Quoted(v);
          }},
+        {"--no-ads", false, [](CommandLineOptions& o, std::string_view) { o.noAds = true; return std::string(); }},
         {"--help", false, [](CommandLineOptions& o, std::string_view) { o.help = true; return std::string(); }},
     };
     return specs;
@@ -218,6 +219,7 @@ std::string CommandLine::Usage() {
            "  --report-board     with --report json: each turn line also carries the whole board\n"
            "  --record FILE      write the replay of the level played to FILE\n"
            "  --replay FILE      play the replay in FILE (its level, seed and screen size)\n"
+           "  --no-ads           no adverts: rewards offered for one are granted at once\n"
            "  --editor N         open the level editor on level N (a new level if it has no file)\n"
            "  --level-file FILE  play the level in FILE (the profile is not touched)\n"
            "  --colour-blind     mark every bubble colour with its own shape for this run\n"

@@ -15,16 +15,8 @@ constexpr int kIconSize = 128;
 
 const Color kUiShadow{0.0f, 0.0f, 0.1f, 0.35f};
 
-SpriteInfo UiSprite(const char* name) {
-    SpriteInfo info;
-    info.name = name;
-    info.folder = "UI";
-    info.pixelsPerUnit = kUiPixelsPerUnit;
-    return info;
-}
-
 SpriteInfo SlicedUiSprite(const char* name, int inset) {
-    SpriteInfo info = UiSprite(name);
+    SpriteInfo info = UiArt::Sprite(name);
     info.border = SpriteInfo::Border{inset, inset, inset, inset};
     return info;
 }
@@ -141,18 +133,26 @@ Canvas UiArt::Coin() {
     return WithShadow(art, {0, 3}, 4, kUiShadow);
 }
 
+SpriteInfo UiArt::Sprite(const char* name) {
+    SpriteInfo info;
+    info.name = name;
+    info.folder = "UI";
+    info.pixelsPerUnit = kUiPixelsPerUnit;
+    return info;
+}
+
 void UiArt::Generate(SpriteOutput& out) {
     out.Add(SlicedUiSprite("button_normal", static_cast<int>(kButtonRadius) + 8), Button(false));
     out.Add(SlicedUiSprite("button_pressed", static_cast<int>(kButtonRadius) + 8), Button(true));
     out.Add(SlicedUiSprite("panel", static_cast<int>(kPanelRadius) + 16), Panel());
-    SpriteInfo top = UiSprite("topbar_bg");
+    SpriteInfo top = UiArt::Sprite("topbar_bg");
     top.border = SpriteInfo::Border{56, 40, 56, 0};
     top.pivotY = 1.0f;  // hangs from the top of the screen
     out.Add(top, TopBar());
-    out.Add(UiSprite("star_filled"), Star(true));
-    out.Add(UiSprite("star_empty"), Star(false));
-    out.Add(UiSprite("heart"), Heart());
-    out.Add(UiSprite("coin"), Coin());
+    out.Add(UiArt::Sprite("star_filled"), Star(true));
+    out.Add(UiArt::Sprite("star_empty"), Star(false));
+    out.Add(UiArt::Sprite("heart"), Heart());
+    out.Add(UiArt::Sprite("coin"), Coin());
 }
 
 }  // namespace artgen

@@ -20,6 +20,8 @@ public:
     static Canvas Heart();
     static Canvas Coin();
     static void Generate(SpriteOutput& out);
+    // How interface sprites are stored: in UI/, laid out in canvas pixels.
+    static SpriteInfo Sprite(const char* name);
 };
 
 }  // namespace artgen

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tools/artgen/AdvertArt.h"
 #include "tools/artgen/BackgroundArt.h"
 #include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/BubbleArt.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
+    artgen::AdvertArt::Generate(out);
     artgen::PopupArt::Generate(out);
     artgen::HomeArt::Generate(out);
     artgen::MapPopupArt::Generate(out);

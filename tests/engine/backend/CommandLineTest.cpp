@@ -59,6 +59,7 @@ TEST(CommandLine, ValidLines) {
              EXPECT_EQ(o.record, std::filesystem::path("again.json"));
              EXPECT_TRUE(o.reportBoard);
          }},
+        {{"--no-ads"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.noAds); }},
         {{"--help"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.help); }},
         {{"-h"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.help); }},
     };
