@@ -174,7 +174,9 @@ int RunGame(const engine::CommandLineOptions& given) {
     hexpop::Orvo_AdManager::SetAdsOffForRun(options.noAds || options.autoplay || replay || options.record ||
                                             options.editor || options.levelFile);
     hexpop::PersistentServices::EnsureAdverts();
-    if (options.autoplay) autoplay::Bot::Attach();
+    if (options.autoplay) {
+        autoplay::Bot::Attach(true, autoplay::ParseBotStrength(options.bot).value_or(autoplay::BotStrength::Strong));
+    }
     hexpop::ColourBlindMode::OverrideForRun(options.colourBlind ? std::optional<bool>(true) : std::nullopt);
     if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
     if (replay) autoplay::ReplaySession::StartPlayback(*replay);

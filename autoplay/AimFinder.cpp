@@ -1,5 +1,6 @@
 #include "autoplay/AimFinder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "autoplay/AimTouch.h"
@@ -20,6 +21,8 @@ AimFinder::Aim AimFinder::AtAngle(float angle) const {
                 aim.touch.y >= gun_.circleUIPos.y;
     if (!aim.valid) return aim;
     const hexpop::TrajectoryResult& path = bullet_.ComputeTrajectory(aim.direction);
+    // The path holds the launch point, each bounce and the end.
+    aim.bounces = std::max(0, static_cast<int>(path.path.size()) - 2);
     if (board_.IsHaveNearCell(path.end)) {
         aim.lands = true;
         aim.cell = board_.GetFreeGridInRadius(path.end);

@@ -23,6 +23,7 @@ public:
         bool valid = false;         // within the launcher's angle
         bool lands = false;
         hexpop::Vec2 cell;
+        int bounces = 0;            // wall bounces on the way
     };
 
     AimFinder(const hexpop::GameController& board, const hexpop::GunController& gun, hexpop::Bullet& bullet)

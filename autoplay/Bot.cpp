@@ -6,6 +6,7 @@
 
 #include "autoplay/AimFinder.h"
 #include "autoplay/BoosterTap.h"
+#include "autoplay/CasualAim.h"
 #include "autoplay/AimTouch.h"
 #include "autoplay/ShotPredictor.h"
 #include "board/GameController.h"
@@ -25,6 +26,7 @@ namespace autoplay {
 namespace {
 
 bool gAttached = false;
+BotStrength gStrength = BotStrength::Strong;
 
 // The bot's sampling must not change what the game draws next: same seed, same bubbles,
 // whether a person or the bot plays.
@@ -41,7 +43,11 @@ constexpr float kSwapMargin = 20.0f;  // a swap must win clearly over the loaded
 
 }  // namespace
 
-void Bot::Attach(bool attached) { gAttached = attached; }
+void Bot::Attach(bool attached, BotStrength strength) {
+    gAttached = attached;
+    gStrength = strength;
+}
+BotStrength Bot::Strength() { return gStrength; }
 bool Bot::IsAttached() { return gAttached; }
 
 bool Bot::LevelOver() { return hexpop::UIInGameController::Instance && hexpop::UIInGameController::Instance->Ended(); }
@@ -153,10 +159,8 @@ AimScorer::Context Bot::Context() const {
     return ctx;
 }
 
-Bot::Plan Bot::BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
-                       float jitter) {
-    const AimFinder finder(*board_, *gun_, *bullet_);
-    const std::vector<AimFinder::Aim> aims = finder.Sweep(samples, jitter);
+std::vector<float> Bot::ScoreAims(const BoardSnapshot& board, const std::vector<AimFinder::Aim>& aims,
+                                  hexpop::BubbleColor color, const AimScorer::Context& context) const {
     // One prediction per landing cell: many directions reach the same one.
     std::map<std::pair<int, int>, float> cellScores;
     std::vector<float> scores(aims.size(), -1e9f);
@@ -175,6 +179,14 @@ Bot::Plan Bot::BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, co
         }
         scores[i] = it->second;
     }
+    return scores;
+}
+
+Bot::Plan Bot::BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
+                       float jitter) {
+    const AimFinder finder(*board_, *gun_, *bullet_);
+    const std::vector<AimFinder::Aim> aims = finder.Sweep(samples, jitter);
+    const std::vector<float> scores = ScoreAims(board, aims, color, context);
     // The middle of the widest run of aims with the best outcome: a margin either side
     // keeps the shot safe from rounding.
     Plan best;
@@ -207,8 +219,31 @@ Bot::Plan Bot::BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, co
     return best;
 }
 
+Bot::Plan Bot::CasualFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
+                         float jitter) {
+    const AimFinder finder(*board_, *gun_, *bullet_);
+    const std::vector<AimFinder::Aim> aims = finder.Sweep(CasualAim::kSamples, jitter);
+    const std::vector<float> scores = ScoreAims(board, aims, color, context);
+    CasualAim person(static_cast<uint64_t>(engine::Random::Seed()) * 1000003ull + static_cast<uint64_t>(plans_));
+    Plan plan;
+    plan.score = -1e9f;
+    const std::optional<size_t> pick = person.Choose(aims, scores);
+    if (!pick) return plan;
+    AimFinder::Aim aim = aims[*pick];
+    // The hand is a little off: the shot flies where the finger really went.
+    const AimFinder::Aim wobbled = finder.AtAngle(AimAngleDegrees(aim) + person.AimError());
+    if (wobbled.valid) aim = wobbled;
+    plan.score = scores[*pick];
+    plan.touch = aim.touch;
+    plan.direction = aim.direction;
+    plan.lands = aim.lands;
+    plan.cell = aim.cell;
+    return plan;
+}
+
 std::optional<Bot::Plan> Bot::PlanShot() {
     if (!FindScene()) return std::nullopt;
+    ++plans_;
     float jitter = 0.5f;
     {
         RandomBracket keep;
@@ -216,6 +251,12 @@ std::optional<Bot::Plan> Bot::PlanShot() {
     }
     const BoardSnapshot board = Snapshot();
     const AimScorer::Context context = Context();
+    if (gStrength == BotStrength::Casual) {
+        // A casual player shoots what is loaded and does not think about swapping.
+        Plan shot = CasualFor(board, bullet_->bulletData.color, context, jitter);
+        if (shot.score <= -1e8f) return std::nullopt;
+        return shot;
+    }
     Plan shot = BestFor(board, bullet_->bulletData.color, context, jitter);
     if (shot.score <= -1e8f) return std::nullopt;  // no aim the launcher accepts
     const bool canSwap = !swappedThisTurn_ && hexpop::GameDefine::NUMBER_SHOTS > 1 &&

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "autoplay/AimFinder.h"
 #include "autoplay/AimScorer.h"
 #include "autoplay/BoardSnapshot.h"
+#include "autoplay/BotStrength.h"
 #include "autoplay/LauncherParts.h"
 #include "autoplay/TutorialGuide.h"
 #include "engine/core/Component.h"
@@ -27,7 +29,8 @@ namespace autoplay {
 class Bot : public engine::Component {
 public:
     // The game's entry point: from now on every MainGame scene gets a bot.
-    static void Attach(bool attached = true);
+    static void Attach(bool attached = true, BotStrength strength = BotStrength::Strong);
+    static BotStrength Strength();
     static bool IsAttached();
     // Whether the level now played has ended (won, lost, or not playable): a headless
     // run can stop then.
@@ -43,7 +46,7 @@ public:
         float score = 0;
     };
 
-    // Directions sampled per plan, spread evenly over the launcher's allowed angle.
+    // Directions sampled per plan by the strong bot, spread evenly over the launcher's allowed angle.
     int samples = 161;
 
     void Start() override;
@@ -63,6 +66,11 @@ private:
     bool Ready() const;
     Plan BestFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
                  float jitter);
+    // The aims of one sweep with the score of where each lands.
+    std::vector<float> ScoreAims(const BoardSnapshot& board, const std::vector<AimFinder::Aim>& aims,
+                                 hexpop::BubbleColor color, const AimScorer::Context& context) const;
+    Plan CasualFor(const BoardSnapshot& board, hexpop::BubbleColor color, const AimScorer::Context& context,
+                   float jitter);
     AimScorer::Context Context() const;
 
     LauncherParts parts_;
@@ -76,6 +84,7 @@ private:
     int waitFrames_ = 0;
     double lastReleaseTime_ = -1;
     bool swappedThisTurn_ = false;
+    int plans_ = 0;  // shots planned so far: seeds the casual player's choices
 };
 
 }  // namespace autoplay

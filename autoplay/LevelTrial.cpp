@@ -40,6 +40,10 @@ void FreshWorld(uint32_t seed) {
 }  // namespace
 
 TrialResult LevelTrial::Play(int level, uint32_t seed, int frameLimit) {
+    return Play(level, seed, BotStrength::Strong, frameLimit);
+}
+
+TrialResult LevelTrial::Play(int level, uint32_t seed, BotStrength strength, int frameLimit) {
     TrialResult result;
     result.level = level;
     result.seed = seed;
@@ -55,7 +59,7 @@ TrialResult LevelTrial::Play(int level, uint32_t seed, int frameLimit) {
 
     std::ostringstream report;
     TurnReport::Enable(report);
-    Bot::Attach();
+    Bot::Attach(true, strength);
     hexpop::PlayerData::SetCurrentLevel(level);
     engine::SceneManager::LoadScene(hexpop::GameManager::SCENE_MAINSCENE);
     for (; result.frames < frameLimit; ++result.frames) {
@@ -68,6 +72,10 @@ TrialResult LevelTrial::Play(int level, uint32_t seed, int frameLimit) {
 
     std::istringstream lines(report.str());
     for (std::string line; std::getline(lines, line);) {
+        if (auto turn = TurnReport::ParseTurn(line)) {
+            result.movesLeftByTurn.push_back(turn->movesLeft);
+            continue;
+        }
         auto final = TurnReport::ParseFinal(line);
         if (!final) continue;
         result.played = final->error.empty();

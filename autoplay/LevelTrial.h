@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/BotStrength.h"
+
 namespace autoplay {
 
 // The bot plays one shipped level, headless and in this process, on a fresh in-memory
@@ -17,6 +19,7 @@ struct TrialResult {
     int movesLeft = 0;
     int turns = 0;
     int frames = 0;
+    std::vector<int> movesLeftByTurn;  // after each resolved turn, in order
     std::string error;
 };
 
@@ -37,7 +40,9 @@ public:
     LevelTrial() = delete;
 
     // Plays until the level ends, or gives up after `frameLimit` frames (60 per second).
-    static TrialResult Play(int level, uint32_t seed, int frameLimit = 60 * 60 * 15);
+    static constexpr int kDefaultFrameLimit = 60 * 60 * 15;
+    static TrialResult Play(int level, uint32_t seed, int frameLimit = kDefaultFrameLimit);
+    static TrialResult Play(int level, uint32_t seed, BotStrength strength, int frameLimit = kDefaultFrameLimit);
     // Seeds first, first + 1, ... first + seeds - 1.
     static LevelSummary PlaySeeds(int level, uint32_t firstSeed, int seeds);
     // One line per level for people: "level 12  wins 5/5  turns 14.2  moves left 6.0 (min 3) of 25".

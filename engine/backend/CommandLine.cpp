@@ -60,6 +60,12 @@ const std::vector<OptionSpec>& Specs() {
         {"--offscreen", false,
          [](CommandLineOptions& o, std::string_view) { o.offscreen = true; return std::string(); }},
         {"--autoplay", false, [](CommandLineOptions& o, std::string_view) { o.autoplay = true; return std::string(); }},
+        {"--bot", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             if (v != "strong" && v != "casual") return "--bot must be 'strong' or 'casual', got " + Quoted(v);
+             o.bot = std::string(v);
+             return std::string();
+         }},
         {"--seed", true,
          [](CommandLineOptions& o, std::string_view v) {
              o.seed = ParseNumber<uint32_t>(v);
@@ -204,6 +210,7 @@ std::string CommandLine::Usage() {
            "  --offscreen        render into memory instead of a window\n"
            "  --window WxH       window size in pixels, e.g. 720x1280\n"
            "  --autoplay         a bot plays through the real input path\n"
+           "  --bot KIND         how the bot plays: strong (default) or casual\n"
            "  --seed S           random seed (0..4294967295)\n"
            "  --data-dir DIR     folder of the settings store (default: the per-user data folder)\n"
            "  --frames N         stop after N frames\n"

@@ -20,6 +20,7 @@ struct CommandLineOptions {
     bool headless = false;
     bool offscreen = false;
     bool autoplay = false;
+    std::string bot = "strong";  // how well --autoplay plays: "strong" or "casual"
     std::optional<uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
     std::optional<int> frames;  // > 0

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/InstallWithoutLevel.h"
 #include "tests/helpers/TempDir.h"
 
 using test::RunProgram;
@@ -61,12 +62,13 @@ TEST(HexpopCommand, SameSeedSameGame) {
 }
 
 TEST(HexpopCommand, LevelWithoutAFileAndUnknownSceneAreRefused) {
+    const test::InstallWithoutLevel install(3299);
     for (std::vector<std::string> args :
          {std::vector<std::string>{"--headless", "--level", "3299"}, {"--headless", "--scene", "Nowhere"}}) {
         test::TempDir dir;
         args.push_back("--data-dir");
         args.push_back(dir.Path().string());
-        auto r = test::RunProgram("hexpop", args);
+        auto r = test::RunExecutable(install.Program(), args);
         EXPECT_EQ(r.exitCode, 2) << args[2];
         EXPECT_NE(r.err.find("hexpop: "), std::string::npos) << r.err;
     }

@@ -13,6 +13,7 @@
 
 #include "engine/storage/SqlitePrefsStore.h"
 #include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/InstallWithoutLevel.h"
 #include "tests/helpers/TempDir.h"
 
 namespace {
@@ -121,11 +122,13 @@ TEST(ProfileRun, RunsThatCannotPlayOrSaveExitThreeAndSayWhy) {
          },
          {"--autoplay"}, kProfileExit, "the level could not be played"},
     };
+    // Every level of the map ships: the stored level's file is missing from this copy only.
+    const test::InstallWithoutLevel install(3299);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
         auto folder = c.prepare(dir);
-        auto r = test::RunProgram("hexpop", GameArgs(folder, c.args));
+        auto r = test::RunExecutable(install.Program(), GameArgs(folder, c.args));
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }

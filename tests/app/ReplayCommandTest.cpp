@@ -16,6 +16,7 @@
 
 #include "autoplay/ReplayFormat.h"
 #include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/InstallWithoutLevel.h"
 #include "tests/helpers/TempDir.h"
 
 extern char** environ;
@@ -122,13 +123,15 @@ TEST(ReplayCommand, ABadReplayIsRefusedInOneLineWithStatusTwoAndTouchesNothing) 
          "must be a number"},
         {"no actions", R"({"version": 1, "level": 4, "actions": []})", "no actions"},
     };
+    // Every level of the map ships: level 3299 is missing from this copy only.
+    const test::InstallWithoutLevel install(3299);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
         const auto file = dir / "bad.json";
         if (c.text != "no file") WriteFile(file, c.text);
         const auto store = dir / "store";
-        auto r = RunProgram("hexpop", {"--headless", "--replay", file.string(), "--report", "json", "--data-dir",
+        auto r = test::RunExecutable(install.Program(), {"--headless", "--replay", file.string(), "--report", "json", "--data-dir",
                                        store.string()});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.err.find("hexpop: replay " + file.string() + ": "), 0u) << r.err;

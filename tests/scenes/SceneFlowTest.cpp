@@ -90,7 +90,7 @@ TEST(SceneFlow, TheLevelPickerRefusesWhatIsNoLevelAndGoesIntoOneThatIs) {
     auto* picker = engine::Object::FindObjectOfType<hexpop::UITestLevel>();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->text->text(), "Level 1");
-    picker->input->SetText("3299");  // past the last level file
+    picker->input->SetText("3301");  // past the last level
     MapScreen::Tap("PlayButton");
     engine::Runtime::RunFrames(200);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "TestLevel");

@@ -96,7 +96,7 @@ TEST(UITestLevel, OnlyTheNumberOfAShippedLevelIsTaken) {
         bool taken;
     };
     for (const Row& r : {Row{"1", true}, Row{" 7 ", true}, Row{"", false}, Row{"abc", false}, Row{"3x", false},
-                         Row{"0", false}, Row{"-2", false}, Row{"3299", false}, Row{"99999999999", false}}) {
+                         Row{"0", false}, Row{"-2", false}, Row{"3300", true}, Row{"3301", false}, Row{"99999999999", false}}) {
         std::string why;
         const auto level = hexpop::UITestLevel::ParseLevel(r.typed, why);
         EXPECT_EQ(level.has_value(), r.taken) << "'" << r.typed << "'";
