@@ -7,6 +7,7 @@
 #include "foundation/LiveManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
+#include "services/FireBaseController.h"
 #include "services/Localization.h"
 
 namespace hexpop {
@@ -20,6 +21,7 @@ void ResetAllStaticState() {
     PlayerData::Reset();
     LiveManager::Reset();
     Localization::Reset();
+    FireBaseController::ResetState();
 }
 
 }  // namespace hexpop

@@ -1,19 +1,119 @@
 #include "services/Analytics.h"
 
 #include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Prefs.h"
 
 namespace hexpop {
+namespace {
 
-void Analytics::LogEvent(std::string_view name) { engine::Log::Info("Analytics: " + std::string(name)); }
+struct Connection {
+    std::unique_ptr<AnalyticsOutbox> outbox;
+    std::unique_ptr<AnalyticsSender> sender;
+    std::optional<std::string> endpoint;
+    AnalyticsSenderSettings senderSettings;
+};
+
+std::unique_ptr<Connection>& Current() {
+    static std::unique_ptr<Connection> connection;
+    return connection;
+}
+
+// 128 random bits as hex, from the system's source: ids must not follow the game's
+// seeded random numbers, and drawing them must not move those numbers either.
+std::string RandomId() {
+    static std::random_device device;
+    char text[33];
+    for (int i = 0; i < 4; ++i) std::snprintf(text + 8 * i, 9, "%08x", static_cast<unsigned>(device()));
+    return text;
+}
+
+void Record(std::string_view name, std::string_view parameter, nlohmann::json value) {
+    Connection* connection = Current().get();
+    if (!connection || !connection->outbox || !Analytics::Enabled()) return;
+    nlohmann::json event = {
+        {"event_id", RandomId()},
+        {"install_id", Analytics::InstallId()},
+        {"name", std::string(name)},
+        {"time_ticks", engine::Device::NowTicks()},
+        {"params", nlohmann::json::object()},
+    };
+    if (!parameter.empty()) event["params"][std::string(parameter)] = std::move(value);
+    // Event names and texts come from the game; replace rather than throw on bad UTF-8.
+    const std::string body = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (connection->outbox->Append(body) && connection->sender) connection->sender->Wake();
+}
+
+}  // namespace
+
+void Analytics::LogEvent(std::string_view name) {
+    engine::Log::Info("Analytics: " + std::string(name));
+    Record(name, {}, nullptr);
+}
 
 void Analytics::LogEvent(std::string_view name, std::string_view parameter, int value) {
     engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::to_string(value));
+    Record(name, parameter, value);
+}
+
+void Analytics::LogEvent(std::string_view name, std::string_view parameter, float value) {
+    engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::to_string(value));
+    Record(name, parameter, static_cast<double>(value));
 }
 
 void Analytics::LogEvent(std::string_view name, std::string_view parameter, std::string_view value) {
     engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
+    Record(name, parameter, std::string(value));
+}
+
+bool Analytics::Connect(const std::filesystem::path& outboxFile, std::optional<std::string> endpoint,
+                        AnalyticsSenderSettings senderSettings) {
+    Disconnect();
+    auto connection = std::make_unique<Connection>();
+    connection->outbox = AnalyticsOutbox::Open(outboxFile, /*replaceBadFile=*/true);
+    if (!connection->outbox) return false;
+    connection->endpoint = std::move(endpoint);
+    connection->senderSettings = std::move(senderSettings);
+    connection->senderSettings.outboxFile = outboxFile;
+    if (connection->endpoint) connection->senderSettings.endpoint = *connection->endpoint;
+    if (!connection->endpoint) {
+        engine::Log::Info("Analytics: no endpoint given (--analytics-endpoint); events stay in the outbox");
+    }
+    if (connection->endpoint) {
+        connection->sender = AnalyticsSender::Start(connection->senderSettings, /*paused=*/!Enabled());
+    }
+    Current() = std::move(connection);
+    return true;
+}
+
+void Analytics::Disconnect() { Current().reset(); }
+
+bool Analytics::Connected() { return Current() != nullptr; }
+
+bool Analytics::Enabled() { return engine::Prefs::GetInt(kEnabledKey, 1) != 0; }
+
+void Analytics::SetEnabled(bool enabled) {
+    engine::Prefs::SetInt(kEnabledKey, enabled ? 1 : 0);
+    Connection* connection = Current().get();
+    if (!connection) return;
+    // Pausing never waits for the worker, so the settings screen does not stall.
+    if (connection->sender) connection->sender->SetPaused(!enabled);
+    // The player said no: what was collected is not sent later either.
+    if (!enabled && connection->outbox) connection->outbox->RemoveAll();
+}
+
+std::string Analytics::InstallId() {
+    std::string id = engine::Prefs::GetString(kInstallIdKey);
+    if (id.empty()) {
+        id = RandomId();
+        engine::Prefs::SetString(kInstallIdKey, id);
+    }
+    return id;
 }
 
 std::string Analytics::ThreeDigits(int level) {

@@ -30,6 +30,8 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> replay;  // play this replay
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
+    std::optional<std::string> config;             // remote-configuration source: a file, or an http(s) address
+    std::optional<std::string> analyticsEndpoint;  // http(s) address that receives the analytics events
     bool help = false;
 };
 
