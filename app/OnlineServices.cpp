@@ -22,6 +22,10 @@ void OnlineServices::Start(const engine::CommandLineOptions& options,
     }
 }
 
-void OnlineServices::Stop() { hexpop::Analytics::Disconnect(); }
+void OnlineServices::Stop() {
+    // The quit events were just recorded: give them a moment to leave.
+    constexpr double kFlushAtQuitSeconds = 1.0;
+    hexpop::Analytics::Disconnect(kFlushAtQuitSeconds);
+}
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #include "services/Analytics.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -91,7 +93,17 @@ bool Analytics::Connect(const std::filesystem::path& outboxFile, std::optional<s
     return true;
 }
 
-void Analytics::Disconnect() { Current().reset(); }
+void Analytics::Disconnect(double flushSeconds) {
+    Connection* connection = Current().get();
+    if (connection && connection->sender && connection->outbox && flushSeconds > 0 && Enabled()) {
+        connection->sender->Wake();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(flushSeconds);
+        while (connection->outbox->Count() > 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    Current().reset();
+}
 
 bool Analytics::Connected() { return Current() != nullptr; }
 

@@ -36,9 +36,10 @@ public:
     // `senderSettings` tunes the sender; its endpoint and file are taken from here.
     static bool Connect(const std::filesystem::path& outboxFile, std::optional<std::string> endpoint,
                         AnalyticsSenderSettings senderSettings = {});
-    // Stops sending (a transfer in flight is stopped; its events stay in the outbox) and
-    // closes the outbox.
-    static void Disconnect();
+    // Stops sending and closes the outbox. With `flushSeconds`, first gives the sender that
+    // long at most to send what is waiting (at quit, so the last session is not held back
+    // until the next launch). A transfer still in flight is stopped; its events stay.
+    static void Disconnect(double flushSeconds = 0.0);
     static bool Connected();
 
     // The player's choice. Turning it off stops sending and empties the outbox.
