@@ -43,7 +43,10 @@ int TryOpen(const std::filesystem::path& file, sqlite3*& out) {
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kBusyWaitMs);
     if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA journal_mode=WAL");
-    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=FULL");
+    // In WAL mode NORMAL keeps every committed event through a crash or kill of the game
+    // (the write is in the system's hands once COMMIT returns); only a power cut can take
+    // the last few. FULL would add a disk sync, milliseconds, to every event on the main thread.
+    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=NORMAL");
     if (rc == SQLITE_OK) rc = QuickCheck(db);
     if (rc == SQLITE_OK) rc = Exec(db, kSchema);
     if (rc != SQLITE_OK) {

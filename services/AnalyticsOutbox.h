@@ -11,8 +11,8 @@ struct sqlite3;
 namespace hexpop {
 
 // The analytics events not yet acknowledged by the endpoint, in an SQLite file beside
-// the profile. Each Append is one synced transaction, so an event whose LogEvent
-// returned survives a crash or a kill. The file keeps at most `capacity` events; past
+// the profile. Each Append is one committed transaction, so an event whose LogEvent
+// returned survives a crash or a kill of the game. The file keeps at most `capacity` events; past
 // that the oldest are dropped (logged once per run).
 //
 // One object per thread: the game appends on the main thread, the sender reads and
