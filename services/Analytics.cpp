@@ -35,7 +35,19 @@ std::string RandomId() {
     return text;
 }
 
-void Record(std::string_view name, std::string_view parameter, nlohmann::json value) {
+std::string ValueText(const std::variant<int, float, std::string>& value) {
+    if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+    if (const float* real = std::get_if<float>(&value)) return std::to_string(*real);
+    return std::get<std::string>(value);
+}
+
+nlohmann::json ValueJson(const std::variant<int, float, std::string>& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    if (const float* real = std::get_if<float>(&value)) return static_cast<double>(*real);
+    return std::get<std::string>(value);
+}
+
+void Record(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     Connection* connection = Current().get();
     if (!connection || !connection->outbox || !Analytics::Enabled()) return;
     nlohmann::json event = {
@@ -45,7 +57,7 @@ void Record(std::string_view name, std::string_view parameter, nlohmann::json va
         {"time_ticks", engine::Device::NowTicks()},
         {"params", nlohmann::json::object()},
     };
-    if (!parameter.empty()) event["params"][std::string(parameter)] = std::move(value);
+    for (const AnalyticsParameter& parameter : parameters) event["params"][parameter.name] = ValueJson(parameter.value);
     // Event names and texts come from the game; replace rather than throw on bad UTF-8.
     const std::string body = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (connection->outbox->Append(body) && connection->sender) connection->sender->Wake();
@@ -53,24 +65,25 @@ void Record(std::string_view name, std::string_view parameter, nlohmann::json va
 
 }  // namespace
 
-void Analytics::LogEvent(std::string_view name) {
-    engine::Log::Info("Analytics: " + std::string(name));
-    Record(name, {}, nullptr);
+void Analytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+    std::string line = "Analytics: " + std::string(name);
+    for (const AnalyticsParameter& parameter : parameters) line += " " + parameter.name + "=" + ValueText(parameter.value);
+    engine::Log::Info(line);
+    Record(name, parameters);
 }
 
+void Analytics::LogEvent(std::string_view name) { LogEvent(name, std::vector<AnalyticsParameter>{}); }
+
 void Analytics::LogEvent(std::string_view name, std::string_view parameter, int value) {
-    engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::to_string(value));
-    Record(name, parameter, value);
+    LogEvent(name, {{std::string(parameter), value}});
 }
 
 void Analytics::LogEvent(std::string_view name, std::string_view parameter, float value) {
-    engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::to_string(value));
-    Record(name, parameter, static_cast<double>(value));
+    LogEvent(name, {{std::string(parameter), value}});
 }
 
 void Analytics::LogEvent(std::string_view name, std::string_view parameter, std::string_view value) {
-    engine::Log::Info("Analytics: " + std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
-    Record(name, parameter, std::string(value));
+    LogEvent(name, {{std::string(parameter), std::string(value)}});
 }
 
 bool Analytics::Connect(const std::filesystem::path& outboxFile, std::optional<std::string> endpoint,

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "services/AnalyticsSender.h"
 #include "services/FireBaseController.h"
@@ -15,6 +17,11 @@ namespace hexpop {
 // endpoint is configured, sent there in batches. An event carries its name, its one
 // parameter, the time, a random event id and the random install id; nothing else about
 // the player or the device.
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<int, float, std::string> value;
+};
+
 class Analytics {
 public:
     Analytics() = delete;
@@ -31,6 +38,8 @@ public:
     static void LogEvent(std::string_view name, std::string_view parameter, const char* value) {
         LogEvent(name, parameter, std::string_view(value));
     }
+    // An event with several parameters (the advert revenue report).
+    static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
 
     // Opens the outbox at `outboxFile` and, with an endpoint, starts sending. Main thread.
     // `senderSettings` tunes the sender; its endpoint and file are taken from here.

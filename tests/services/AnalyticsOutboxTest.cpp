@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "services/Analytics.h"
 #include "services/AnalyticsOutbox.h"
 #include "tests/foundation/FoundationTestSupport.h"
 #include "tests/helpers/TempDir.h"
@@ -63,6 +66,26 @@ TEST(AnalyticsOutbox, AFolderThatCannotHoldTheFileGivesNoOutbox) {
     foundationtest::LogCapture log;
     EXPECT_FALSE(AnalyticsOutbox::Open(dir / "missing" / "folder" / AnalyticsOutbox::kFileName, true));
     EXPECT_TRUE(log.Contains("cannot be used"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalyticsEvent, AnEventMayCarrySeveralParametersOfEachType) {
+    servicestest::ServicesWorld world;
+    const auto file = world.dir / AnalyticsOutbox::kFileName;
+    ASSERT_TRUE(hexpop::Analytics::Connect(file, std::nullopt));
+    hexpop::Analytics::LogEvent("paid_ad_impression",
+                                {{"valuemicros", 1250}, {"currency", std::string("EUR")}, {"precision", std::string("Estimated")}});
+    EXPECT_TRUE(world.log.Contains("Analytics: paid_ad_impression valuemicros=1250 currency=EUR precision=Estimated"));
+    hexpop::Analytics::Disconnect();
+
+    auto outbox = AnalyticsOutbox::Open(file, false);
+    auto entries = outbox->Oldest(10);
+    ASSERT_EQ(entries.size(), 1u);
+    nlohmann::json event = nlohmann::json::parse(entries[0].body);
+    EXPECT_EQ(event["params"], nlohmann::json({{"valuemicros", 1250}, {"currency", "EUR"}, {"precision", "Estimated"}}));
 }
 
 }  // namespace
