@@ -33,16 +33,21 @@ RemoteValues RemoteConfigCache::RegisteredDefaults() {
 }
 
 void RemoteConfigCache::WriteCurrentValues() {
-    engine::Prefs::Atomically([] {
-        for (const RemoteConfigKey& key : RemoteConfigKeys::All()) {
-            if (!key.cached) continue;
-            const RemoteValue value = key.Current();
+    std::vector<const RemoteConfigKey*> changed;
+    for (const RemoteConfigKey& key : RemoteConfigKeys::All()) {
+        if (key.cached && Read(key) != key.Current()) changed.push_back(&key);
+    }
+    // Most fetches change nothing: then the store is not written at all.
+    if (changed.empty()) return;
+    engine::Prefs::Atomically([&changed] {
+        for (const RemoteConfigKey* key : changed) {
+            const RemoteValue value = key->Current();
             if (const bool* flag = std::get_if<bool>(&value)) {
-                engine::Prefs::SetString(key.name, *flag ? "true" : "false");
+                engine::Prefs::SetString(key->name, *flag ? "true" : "false");
             } else if (const int* number = std::get_if<int>(&value)) {
-                engine::Prefs::SetInt(key.name, *number);
+                engine::Prefs::SetInt(key->name, *number);
             } else {
-                engine::Prefs::SetString(key.name, std::get<std::string>(value));
+                engine::Prefs::SetString(key->name, std::get<std::string>(value));
             }
         }
     });
