@@ -93,6 +93,8 @@ const std::vector<OptionSpec>& Specs() {
              o.reportJson = v == "json";
              return o.reportJson ? std::string() : "--report supports only 'json', got " + Quoted(v);
          }},
+        {"--colour-blind", false,
+         [](CommandLineOptions& o, std::string_view) { o.colourBlind = true; return std::string(); }},
         {"--report-board", false,
          [](CommandLineOptions& o, std::string_view) { o.reportBoard = true; return std::string(); }},
         {"--record", true,
@@ -221,6 +223,7 @@ std::string CommandLine::Usage() {
            "  --config FILE|URL  read the remote tuning values from FILE or an http(s) address\n"
            "  --analytics-endpoint URL\n"
            "                     send the analytics events to this http(s) address\n"
+           "  --colour-blind     mark every bubble colour with its own shape for this run\n"
            "  --help             show this help\n";
 }
 
