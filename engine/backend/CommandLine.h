@@ -32,7 +32,9 @@ struct CommandLineOptions {
     std::optional<WindowSize> window;
     std::optional<std::string> config;             // remote-configuration source: a file, or an http(s) address
     std::optional<std::string> analyticsEndpoint;  // http(s) address that receives the analytics events
-    bool colourBlind = false;  // the colour marks for this run, whatever the profile says
+    bool colourBlind = false;
+    std::optional<int> editor;                       // open the level editor on this level
+    std::optional<std::filesystem::path> levelFile;  // play this level file instead of a shipped level  // the colour marks for this run, whatever the profile says
     bool help = false;
 };
 
