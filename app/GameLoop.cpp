@@ -5,6 +5,7 @@
 #include <sstream>
 #include <memory>
 
+#include "app/OnlineServices.h"
 #include "app/ProfileAccess.h"
 #include "app/ReplayRun.h"
 #include "autoplay/Bot.h"
@@ -207,6 +208,8 @@ int RunGame(const engine::CommandLineOptions& given) {
         ReplayRun::StartRecording(*options.record, hexpop::PlayerData::CurrentLevel(), seed, engine::Screen::width(),
                                   engine::Screen::height());
     }
+    // Watching a replay records nothing about the player.
+    OnlineServices::Start(options, replay ? std::nullopt : ProfileFolder());
     engine::SceneManager::LoadScene(scene);
     const int limit = options.frames.value_or(mode == engine::BackendMode::Window ? 0 : kHeadlessFrameCap);
     // Without a window, a level run ends with the level.
@@ -219,6 +222,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
     ReplayRun::FinishRecording();
     status = FinishRun(status, mode, replay ? ProfileUse::Watching : ProfileUse::Playing);
+    OnlineServices::Stop();
     engine::Runtime::Reset();
     autoplay::ReplaySession::Reset();
     return status;

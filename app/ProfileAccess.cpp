@@ -24,7 +24,14 @@ std::unique_ptr<engine::DataFolderLock>& HeldFolder() {
     return lock;
 }
 
+std::optional<std::filesystem::path>& SavedFolder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> ProfileFolder() { return SavedFolder(); }
 
 std::optional<int> OpenProfile(const engine::CommandLineOptions& options, engine::BackendMode mode) {
     engine::PrefsLocation::Opened opened = engine::PrefsLocation::Open(options.dataDir);
@@ -38,6 +45,7 @@ std::optional<int> OpenProfile(const engine::CommandLineOptions& options, engine
     }
     HeldFolder() = std::move(opened.lock);
     const bool created = opened.store->Created();
+    if (opened.status == engine::PrefsLocation::Opened::Status::Saved) SavedFolder() = opened.folder;
     engine::Prefs::Use(std::move(opened.store));
     // A profile made by this game holds no older records to convert.
     if (created) hexpop::DataConverter::MarkNewProfile();

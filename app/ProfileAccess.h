@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 
 #include "engine/backend/CommandLine.h"
@@ -14,6 +15,10 @@ inline constexpr int kProfileExitCode = 3;
 // of the game holds it, says so (stderr; a message box too in a window) and returns the
 // exit status: the run must stop without touching the profile.
 std::optional<int> OpenProfile(const engine::CommandLineOptions& options, engine::BackendMode mode);
+
+// The folder the profile is saved in; nullopt before OpenProfile or when the profile
+// lives in memory only.
+std::optional<std::filesystem::path> ProfileFolder();
 
 // Whether the run plays on the player's profile or only watches a replay on a profile
 // in memory that is never saved.

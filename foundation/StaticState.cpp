@@ -7,6 +7,7 @@
 #include "foundation/LiveManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
+#include "services/FireBaseController.h"
 #include "services/Localization.h"
 #include "services/Orvo_AdManager.h"
 
@@ -22,6 +23,7 @@ void ResetAllStaticState() {
     LiveManager::Reset();
     Localization::Reset();
     Orvo_AdManager::Reset();
+    FireBaseController::ResetState();
 }
 
 }  // namespace hexpop

@@ -7,6 +7,7 @@
 #include "presentation/SoundManager.h"
 #include "scenes/AdvertOverlay.h"
 #include "scenes/SceneSettings.h"
+#include "services/FireBaseController.h"
 #include "services/Orvo_AdManager.h"
 
 namespace hexpop {
@@ -25,6 +26,11 @@ void PersistentServices::EnsureAdverts() {
     AdvertOverlay::Build(SceneSettings::Load("Scenes/Adverts"));
     engine::Object* adverts = engine::Object::Create("AdManager", &engine::SceneManager::PersistentScene());
     adverts->AddComponent<Orvo_AdManager>();
+    // The remote values decide the adverts; their fetches and the return to the
+    // foreground reload them.
+    FireBaseController::adHooks.justShownAdvert = [] { return Orvo_AdManager::justShowInters; };
+    FireBaseController::adHooks.afterFetch = [] { Orvo_AdManager::RequestVideo(); };
+    FireBaseController::adHooks.reloadAdverts = [] { Orvo_AdManager::RequestAds(); };
 }
 
 void PersistentServices::EnsureSoundManager() {

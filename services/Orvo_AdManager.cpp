@@ -103,9 +103,9 @@ void Orvo_AdManager::ConnectUnits(GoogleAds& units) {
 }
 
 void Orvo_AdManager::ReportPaid(const AdValue& value) {
-    Analytics::LogEvent("paid_ad_impression", {EventParameter::Int("valuemicros", value.valueMicros),
-                                               EventParameter::Text("currency", value.currency),
-                                               EventParameter::Text("precision", value.precision)});
+    Analytics::LogEvent("paid_ad_impression", {{"valuemicros", static_cast<int>(value.valueMicros)},
+                                               {"currency", value.currency},
+                                               {"precision", value.precision}});
 }
 
 void Orvo_AdManager::MarkAdvertOpened() {

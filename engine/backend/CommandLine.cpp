@@ -35,6 +35,14 @@ std::optional<WindowSize> ParseWindow(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// An absolute http:// or https:// address with a host.
+bool IsWebAddress(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (text.starts_with(scheme)) return text.size() > scheme.size() && text[scheme.size()] != '/';
+    }
+    return false;
+}
+
 // Applies a value to the options; returns an error message, or "" when it was fine.
 using Apply = std::function<std::string(CommandLineOptions&, std::string_view)>;
 
@@ -128,6 +136,21 @@ const std::vector<OptionSpec>& Specs() {
                                    std::to_string(CommandLine::kMaxWindowSide) + ", got " + Quoted(v);
          }},
         {"--no-ads", false, [](CommandLineOptions& o, std::string_view) { o.noAds = true; return std::string(); }},
+        {"--config", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             // Any other scheme ("file://", "ftp://") is refused rather than read as a file name.
+             if (v.find("://") != std::string_view::npos && !IsWebAddress(v)) {
+                 return "--config takes a file or an http:// or https:// address, got " + Quoted(v);
+             }
+             o.config = std::string(v);
+             return std::string();
+         }},
+        {"--analytics-endpoint", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             if (!IsWebAddress(v)) return "--analytics-endpoint takes an http:// or https:// address, got " + Quoted(v);
+             o.analyticsEndpoint = std::string(v);
+             return std::string();
+         }},
         {"--help", false, [](CommandLineOptions& o, std::string_view) { o.help = true; return std::string(); }},
     };
     return specs;
@@ -220,6 +243,9 @@ std::string CommandLine::Usage() {
            "  --record FILE      write the replay of the level played to FILE\n"
            "  --replay FILE      play the replay in FILE (its level, seed and screen size)\n"
            "  --no-ads           no adverts: rewards offered for one are granted at once\n"
+           "  --config FILE|URL  read the remote tuning values from FILE or an http(s) address\n"
+           "  --analytics-endpoint URL\n"
+           "                     send the analytics events to this http(s) address\n"
            "  --editor N         open the level editor on level N (a new level if it has no file)\n"
            "  --level-file FILE  play the level in FILE (the profile is not touched)\n"
            "  --colour-blind     mark every bubble colour with its own shape for this run\n"

@@ -32,6 +32,8 @@ struct CommandLineOptions {
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
     bool noAds = false;  // no adverts this run; every offer is granted at once
+    std::optional<std::string> config;             // remote-configuration source: a file, or an http(s) address
+    std::optional<std::string> analyticsEndpoint;  // http(s) address that receives the analytics events
     bool colourBlind = false;
     std::optional<int> editor;                       // open the level editor on this level
     std::optional<std::filesystem::path> levelFile;  // play this level file instead of a shipped level  // the colour marks for this run, whatever the profile says

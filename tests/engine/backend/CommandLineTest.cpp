@@ -60,6 +60,13 @@ TEST(CommandLine, ValidLines) {
              EXPECT_TRUE(o.reportBoard);
          }},
         {{"--no-ads"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.noAds); }},
+        {{"--config", "tuning.json", "--analytics-endpoint", "https://stats.example.org/events"},
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.config, "tuning.json");
+             EXPECT_EQ(o.analyticsEndpoint, "https://stats.example.org/events");
+         }},
+        {{"--config=http://127.0.0.1:8080/config.json"},
+         [](const CommandLineOptions& o) { EXPECT_EQ(o.config, "http://127.0.0.1:8080/config.json"); }},
         {{"--help"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.help); }},
         {{"-h"}, [](const CommandLineOptions& o) { EXPECT_TRUE(o.help); }},
     };
@@ -112,6 +119,12 @@ TEST(CommandLine, InvalidLinesSayWhatIsWrong) {
         {{"--window", "10x"}, "--window must be WIDTHxHEIGHT with each side from 1 to 16384, got '10x'"},
         {{"--window", "10x20x30"}, "--window must be WIDTHxHEIGHT with each side from 1 to 16384, got '10x20x30'"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--config", "file:///etc/passwd"}, "--config takes a file or an http:// or https:// address, got 'file:///etc/passwd'"},
+        {{"--config", "https:///x"}, "--config takes a file or an http:// or https:// address, got 'https:///x'"},
+        {{"--analytics-endpoint", "stats.example.org"},
+         "--analytics-endpoint takes an http:// or https:// address, got 'stats.example.org'"},
+        {{"--analytics-endpoint", "ftp://stats.example.org"},
+         "--analytics-endpoint takes an http:// or https:// address, got 'ftp://stats.example.org'"},
         {{"--level", "3", "--level", "4"}, "--level is given more than once"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
         {{"--screenshot", "a.png", "--headless"}, "--screenshot needs rendering and cannot be used with --headless"},
