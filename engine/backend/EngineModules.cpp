@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/AppEvents.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
@@ -17,7 +18,10 @@ void InstallEngineModules() {
     if (installed) return;
     installed = true;
 
-    Runtime::AddHook(Runtime::Phase::Input, [] { Input::Poll(); });
+    Runtime::AddHook(Runtime::Phase::Input, [] {
+        Input::Poll();
+        KeyInput::Poll();
+    });
     PhysicsWorld::Install();
     TweenManager::Install();
     AudioSystem::Install();

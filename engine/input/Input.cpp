@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/KeyInput.h"
+
 namespace engine {
 namespace {
 struct Finger {
@@ -192,6 +194,7 @@ void Input::ConsumePointer() { S().consumed = true; }
 bool Input::IsPointerConsumed() { return S().consumed; }
 
 void Input::Reset() {
+    KeyInput::Reset();
     int height = S().screenHeight;
     S() = State{};
     S().screenHeight = height;

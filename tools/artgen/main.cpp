@@ -23,6 +23,7 @@
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/KindPartArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
+#include "tools/artgen/MapArt.h"
 #include "tools/artgen/ObstacleBubbleArt.h"
 #include "tools/artgen/QueenCageArt.h"
 #include "tools/artgen/CreatureArt.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
+    artgen::MapArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);

@@ -5,9 +5,25 @@
 #include "engine/device/AppEvents.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyInput.h"
 #include "engine/ui/TextEntry.h"
 
 namespace engine {
+namespace {
+
+// Keys that scroll a view; everything else is for text fields only.
+void QueueScrollKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: KeyInput::QueueKey(KeyInput::Key::Up); break;
+        case SDLK_DOWN: KeyInput::QueueKey(KeyInput::Key::Down); break;
+        case SDLK_PAGEUP: KeyInput::QueueKey(KeyInput::Key::PageUp); break;
+        case SDLK_PAGEDOWN: KeyInput::QueueKey(KeyInput::Key::PageDown); break;
+        case SDLK_HOME: KeyInput::QueueKey(KeyInput::Key::Home); break;
+        default: break;
+    }
+}
+
+}  // namespace
 
 void SdlEvents::Pump(const Letterbox& letterbox) {
     // Keep the platform's text input in step with the focused field.
@@ -105,8 +121,16 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
         case SDL_TEXTINPUT:
             if (TextEntry::Wanted()) TextEntry::PushText(event.text.text);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            KeyInput::QueueWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                     : event.wheel.y));
+            break;
         case SDL_KEYDOWN:
-            if (!TextEntry::Wanted()) break;  // keys only matter while a field is being edited
+            if (!TextEntry::Wanted()) {
+                QueueScrollKey(event.key.keysym.sym);
+                break;
+            }
             if (event.key.keysym.sym == SDLK_BACKSPACE) TextEntry::PushKey(TextEntry::Key::Backspace);
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
                 TextEntry::PushKey(TextEntry::Key::Enter);
