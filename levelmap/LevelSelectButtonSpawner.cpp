@@ -13,7 +13,6 @@
 #include "levelmap/LevelFileCheck.h"
 #include "levelmap/LevelSelectButton.h"
 #include "levelmap/LevelSelectChapter.h"
-#include "levelmap/MapLinks.h"
 
 namespace hexpop {
 
@@ -44,7 +43,7 @@ void LevelSelectButtonSpawner::Update() {
 
 bool LevelSelectButtonSpawner::IsPopupOrAnimShowing() const {
     if (avatarMoving) return true;
-    return links && links->isHaveAnyPopupOrAnimShow && links->isHaveAnyPopupOrAnimShow();
+    return links.isHaveAnyPopupOrAnimShow && links.isHaveAnyPopupOrAnimShow();
 }
 
 void LevelSelectButtonSpawner::UpdateLevelButtons() {
@@ -178,8 +177,8 @@ int LevelSelectButtonSpawner::LastPlayableLevel() const {
 }
 
 void LevelSelectButtonSpawner::OpenLevel(int level, bool doFadeIn, bool fromTap) {
-    if (links && links->showPopupSelectLevel) {
-        links->showPopupSelectLevel(level, doFadeIn);
+    if (links.showPopupSelectLevel) {
+        links.showPopupSelectLevel(level, doFadeIn);
         return;
     }
     // No popup layer: the map is played on its own and a tap starts the level.

@@ -7,6 +7,7 @@
 #include "engine/core/Vector.h"
 #include "levelmap/LevelModeData.h"
 #include "levelmap/LevelSelectDatabase.h"
+#include "levelmap/MapLinks.h"
 #include "presentation/TypeAudio.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ namespace hexpop {
 class LevelSelectButton;
 class LevelSelectChapter;
 class MapCloudEffect;
-struct MapLinks;
 
 // Lays out the tall map of chapters: chapter art and level buttons only around the
 // visible part (both pooled), the camera limits, the avatar on the current level, and
@@ -71,7 +71,8 @@ public:
     // Where the avatar stands above a button's centre.
     engine::Vector3 avatarOffset{0, 1.1f, -0.5f};
 
-    MapLinks* links = nullptr;
+    // The popup layer and the map ask each other through these; they live with the map.
+    MapLinks links;
     // Loads a level: the builder's way into the level scene (sets the current level first).
     std::function<void(int level)> playLevel;
     std::function<void(TypeAudio)> playSound;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "levelmap/LevelSelectButtonSpawner.h"
+#include "presentation/SoundManager.h"
 
 namespace hexpop {
 
@@ -24,6 +25,15 @@ void LevelSelectController::Awake() {
 
 void LevelSelectController::Start() {
     if (spawner) spawner->CalculateTopBottom();
+    // Made here, not while the scene is built: the sound player moves itself into the
+    // persistent scene as it wakes, which must not happen while the map's objects wake.
+    if (SoundManager* sound = SoundManager::EnsureInstance()) {
+        // The map has its own tune: whatever played before stops.
+        sound->StopBgMusic();
+        sound->StopSound(TypeAudio::BG_Home);
+        sound->StopBGWin();
+        if (!sound->IsPlaying(TypeAudio::BG_SelectLevel)) sound->PlaySound(TypeAudio::BG_SelectLevel);
+    }
     SetCamToPosition(transform().position());
 }
 
