@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,8 @@ struct MapScene {
 
     MapScene() {
         engine::AudioSystem::SetDeviceAllowed(false);
+        // As the game does at start: the input poll and the tweens run every frame.
+        engine::InstallEngineModules();
         engine::Input::Reset();
         engine::EventSystem::Reset();
         hexpop::LevelFileCheck::Reset();
