@@ -1,5 +1,6 @@
 #include "levelmap/LevelSelectButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/CloneMap.h"
@@ -43,7 +44,11 @@ void LevelSelectButton::RefreshDisplay(int id, int mode) {
     onAnimSelect = false;
     transform().SetLocalScale({1, 1, 1});
     if (levelNumber) {
-        levelNumber->SetText(std::to_string(id));
+        const std::string number = std::to_string(id);
+        static constexpr float kShrink[] = {1.0f, 1.0f, 1.0f, 0.85f, 0.68f, 0.56f};
+        const size_t digits = std::min<size_t>(number.size(), 5);
+        levelNumber->SetFontSize(static_cast<int>(std::lround(static_cast<float>(numberFontSize) * kShrink[digits])));
+        levelNumber->SetText(number);
         levelNumber->gameObject().SetActive(true);
     }
     if (crownObj) crownObj->SetActive(false);

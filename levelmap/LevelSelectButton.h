@@ -37,6 +37,7 @@ public:
     bool isUnlocked = false;
     bool onAnimSelect = false;
     float radius = 0.8f;  // tap area, world units before scale
+    int numberFontSize = 56;  // for one or two digits; longer numbers shrink to fit
 
     LevelSelectButtonSpawner* spawner = nullptr;
 

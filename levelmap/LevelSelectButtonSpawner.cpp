@@ -108,11 +108,17 @@ void LevelSelectButtonSpawner::AddChapterToView(int chapterID) {
     LevelSelectChapter* chapter = GetChapter(chapterID);
     if (!chapter) return;
     chapter->buttonSpawner = this;
-    chapter->SetChapter(chapterID);
+    chapter->SetChapter(chapterID, ChapterTint(chapterID));
     if (bgScrollRoot) chapter->transform().SetParent(bgScrollRoot, false);
     chapter->transform().SetLocalPosition({0, CalculateHeight(chapterID - 1), 0});
     chapter->gameObject().SetActive(true);
     activeChapterList.push_back(chapter);
+}
+
+engine::Color LevelSelectButtonSpawner::ChapterTint(int chapterID) const {
+    if (cycleTints.empty() || chapterID < 1) return engine::Color::White();
+    const size_t cycle = static_cast<size_t>((chapterID - 1) / CHAPTERS_CIRCLE_COUNT);
+    return cycleTints[cycle % cycleTints.size()];
 }
 
 LevelSelectChapter* LevelSelectButtonSpawner::GetChapter(int chapterID) {

@@ -68,6 +68,9 @@ public:
     float chapterHeight_2 = 35.425f;
     float chapterHeight_3 = 42.0f;
     LevelModeData modeDatas;
+    // Every cycle of five chapters repeats the art in its own light (dawn, noon, dusk...),
+    // so climbing the map keeps changing; used in turn, the first for the first cycle.
+    std::vector<engine::Color> cycleTints;
     // Where the avatar stands above a button's centre.
     engine::Vector3 avatarOffset{0, 1.1f, -0.5f};
 
@@ -83,6 +86,7 @@ public:
     // Local y of chapter c + 1's origin: the height of chapters 1..c.
     static float CalculateHeight(int chapterID);
     float CalculateChapterY(int chapterIndex) const;
+    engine::Color ChapterTint(int chapterID) const;
     // Sets the map camera's limits (the map controller calls it at start).
     void CalculateTopBottom();
     int GetGameMode(int levelID) const { return modeDatas.GetGameMode(levelID); }

@@ -32,10 +32,12 @@ float LevelSelectChapter::VisibleHeight() const {
     return height;
 }
 
-void LevelSelectChapter::SetChapter(int id) {
+void LevelSelectChapter::SetChapter(int id, engine::Color tint) {
     chapterID = id;
     for (engine::SpriteRenderer* piece : spriteRenderers) {
-        if (piece) piece->SetSortingOrder(kChapterOrderBase + id);
+        if (!piece) continue;
+        piece->SetSortingOrder(kChapterOrderBase + id);
+        piece->SetColor(tint);
     }
 }
 

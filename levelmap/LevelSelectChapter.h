@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -23,8 +24,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
     // Half of piece 0 plus the other pieces: how far above its origin the chapter reaches.
     float VisibleHeight() const;
-    // Draws the chapter above the ones below it.
-    void SetChapter(int id);
+    // Draws the chapter above the ones below it, in the tint of its cycle of five chapters.
+    void SetChapter(int id, engine::Color tint);
 
     // Out of view and more than one chapter from the current one: back to the pool.
     void Update() override;

@@ -14,8 +14,10 @@ constexpr std::array<int, 5> kFirsts{1, 26, 41, 61, 81};
 constexpr std::array<float, 5> kPhase{0.0f, 3.14159f, 1.2f, 4.0f, 2.3f};
 constexpr float kAmplitude = 3.1f;
 constexpr float kWavelength = 15.5f;
-// Room kept free at the bottom and top of a chapter, for the seam between chapters.
-constexpr float kMargin = 1.0f;
+// Room kept free at the bottom and top of a chapter: the top one stays clear of the
+// clouds that cover a locked chapter above.
+constexpr float kBottomMargin = 1.2f;
+constexpr float kTopMargin = 3.6f;
 
 int Wrap(int cycleIndex) { return ((cycleIndex % 5) + 5) % 5; }
 
@@ -36,8 +38,8 @@ float MapTrail::X(int cycleIndex, float localY) {
 engine::Vector2 MapTrail::LevelPoint(int cycleIndex, int k) {
     const float height = ChapterHeight(cycleIndex);
     const int count = LevelCount(cycleIndex);
-    const float step = (height - 2 * kMargin) / static_cast<float>(count);
-    const float y = kMargin + (static_cast<float>(k) + 0.5f) * step;
+    const float step = (height - kBottomMargin - kTopMargin) / static_cast<float>(count);
+    const float y = kBottomMargin + (static_cast<float>(k) + 0.5f) * step;
     return {X(cycleIndex, y), y};
 }
 

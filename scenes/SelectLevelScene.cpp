@@ -67,7 +67,8 @@ engine::Object* MakeButtonTemplate(const SceneSettings& s) {
     number->transform().SetLocalPosition(s.Vec3("button.numberOffset", {0, -0.04f, -0.01f}));
     auto* text = number->AddComponent<engine::TextRenderer>();
     text->SetFont(engine::Fonts::kDefaultBold);
-    text->SetFontSize(s.Int("button.numberFontSize", 56));
+    button->numberFontSize = s.Int("button.numberFontSize", 56);
+    text->SetFontSize(button->numberFontSize);
     text->SetColor(s.Color("button.numberColor", {1, 1, 1, 1}));
     text->SetSortingOrder(kOrderButton + 1);
     button->levelNumber = text;
@@ -123,17 +124,18 @@ engine::Object* MakeGlowTemplate(const std::string& name, const std::string& spr
     return root;
 }
 
-// A bank of clouds a little wider than the map.
-std::vector<engine::SpriteRenderer*> CloudBank(engine::Transform* parent, float xStart, int columns, int order) {
+// A bank of clouds over the width of the map, in columns at the given x; the effect that
+// parts a bank uses the same layout split in two halves, so the two look alike.
+std::vector<engine::SpriteRenderer*> CloudBank(engine::Transform* parent, std::initializer_list<float> columns, int order) {
     std::vector<engine::SpriteRenderer*> clouds;
     for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            const std::string sprite = "Sprites/Map/map_cloud_" + std::to_string((row + col) % 3 + 1);
-            const float x = xStart + 5.2f * static_cast<float>(col) + (row % 2 ? 2.6f : 0.0f);
-            engine::SpriteRenderer* cloud =
-                Sprite("Cloud", sprite, parent, {x, 2.4f * static_cast<float>(row), -0.1f * static_cast<float>(row)}, order + row);
-            cloud->transform().SetLocalScale({1.3f, 1.3f, 1});
-            clouds.push_back(cloud);
+        int col = 0;
+        for (float x : columns) {
+            const std::string sprite = "Sprites/Map/map_cloud_" + std::to_string((row + col++) % 3 + 1);
+            const float shift = row % 2 ? -0.6f : 0.0f;
+            clouds.push_back(Sprite("Cloud", sprite, parent,
+                                    {x + shift, 1.8f + 2.2f * static_cast<float>(row), -0.1f * static_cast<float>(row)},
+                                    order + row));
         }
     }
     return clouds;
@@ -141,7 +143,7 @@ std::vector<engine::SpriteRenderer*> CloudBank(engine::Transform* parent, float 
 
 void BuildClouds(LevelSelectButtonSpawner& spawner, const SceneSettings& s) {
     engine::Object* bank = engine::Object::Create("ChapterClouds");
-    CloudBank(&bank->transform(), -7.8f, 4, kOrderClouds);
+    CloudBank(&bank->transform(), {-4.2f, -1.2f, 1.2f, 4.2f}, kOrderClouds);
     spawner.chapterClouds = bank;
 
     engine::Object* parting = engine::Object::Create("EffectClouds");
@@ -151,8 +153,8 @@ void BuildClouds(LevelSelectButtonSpawner& spawner, const SceneSettings& s) {
     engine::Object* right = engine::Object::Create("CloudRight", &parting->transform());
     effect->cloudLeft = &left->transform();
     effect->cloudRight = &right->transform();
-    for (engine::SpriteRenderer* c : CloudBank(&left->transform(), -7.8f, 2, kOrderClouds)) effect->clouds.push_back(c);
-    for (engine::SpriteRenderer* c : CloudBank(&right->transform(), 2.6f, 2, kOrderClouds)) effect->clouds.push_back(c);
+    for (engine::SpriteRenderer* c : CloudBank(&left->transform(), {-4.2f, -1.2f}, kOrderClouds)) effect->clouds.push_back(c);
+    for (engine::SpriteRenderer* c : CloudBank(&right->transform(), {1.2f, 4.2f}, kOrderClouds)) effect->clouds.push_back(c);
     parting->SetActive(false);
     spawner.effectClouds = effect;
 }
@@ -229,6 +231,7 @@ void SelectLevelScene::Build(engine::Scene& scene, const SceneSettings& s) {
     spawner->chapterHeight_1 = s.Float("spawner.chapterHeight_1", 58.85f);
     spawner->chapterHeight_2 = s.Float("spawner.chapterHeight_2", 35.425f);
     spawner->chapterHeight_3 = s.Float("spawner.chapterHeight_3", 42.0f);
+    spawner->cycleTints = s.Colors("spawner.cycleTints", {engine::Color::White()});
     spawner->buttonTemplate = MakeButtonTemplate(s);
     for (int t = 0; t < s.Int("spawner.chapterTemplates", 5); ++t) spawner->mapTemplates.push_back(MakeChapterTemplate(t));
     spawner->starEffect = MakeGlowTemplate("StarEffect", "", 1.2f, {1, 0.9f, 0.5f, 0.9f});

@@ -172,13 +172,9 @@ void Sky(Canvas& art, const Frame& f, int t, const ChapterLook& look, uint32_t s
 
 void Road(Canvas& art, const Frame& f, int t, const ChapterLook& look) {
     const float height = ChapterUnits(t);
-    const float halfPiece = static_cast<float>(f.pieceHeight) * 0.5f / kPpu;
     std::vector<Vector2> points;
-    // From the seam below (where the road of the chapter below ends at x = 0) to the top.
-    for (float y = -halfPiece; y <= height + 0.01f; y += 0.25f) {
-        const float x = y < 0 ? 0.0f : hexpop::MapTrail::X(t, y);
-        points.push_back({f.Column(x), f.Row(y)});
-    }
+    // From the seam (where the road of the chapter below ends, at x = 0) to the top.
+    for (float y = 0; y <= height + 0.01f; y += 0.25f) points.push_back({f.Column(hexpop::MapTrail::X(t, y)), f.Row(y)});
     for (size_t i = 1; i < points.size(); ++i) art.Fill(Shape::Segment(points[i - 1], points[i], 72), look.roadEdge);
     for (size_t i = 1; i < points.size(); ++i) art.Fill(Shape::Segment(points[i - 1], points[i], 56), look.road);
     for (size_t i = 0; i < points.size(); i += 4) art.Fill(Shape::Circle(points[i], 5), WithAlpha(look.roadEdge, 0.7f));
