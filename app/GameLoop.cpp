@@ -23,6 +23,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
+#include "presentation/ColourBlindMode.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
 #include "ui/PlainLevelFlow.h"
@@ -102,6 +103,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::Log::Info("Hexpop " + engine::Device::AppVersion() + ", seed " + std::to_string(seed));
+    engine::Log::Info("Resources from " + engine::Resources::Root().string());
 
     // Only a window plays sound; other runs keep the timing of sounds without a device.
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
@@ -116,6 +118,7 @@ int RunGame(const engine::CommandLineOptions& given) {
         return engine::CommandLine::kUsageExitCode;
     }
     if (options.autoplay) autoplay::Bot::Attach();
+    hexpop::ColourBlindMode::OverrideForRun(options.colourBlind ? std::optional<bool>(true) : std::nullopt);
     if (options.reportJson) autoplay::TurnReport::Enable(std::cout, options.reportBoard);
     if (replay) autoplay::ReplaySession::StartPlayback(*replay);
 

@@ -3,6 +3,7 @@
 #include "bubble/Bubble.h"
 #include "bubble/BubbleCollider.h"
 #include "bubble/BubbleShadow.h"
+#include "bubble/ColourSymbol.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -68,6 +69,7 @@ void BubblePrefab::Build(engine::Object& root) {
     bubble->ball = &ball->transform();
     bubble->thisT = &root.transform();
     bubble->render = render;
+    ColourSymbol::AttachTo(*render, bubble);
     auto* collider = root.AddComponent<BubbleCollider>();
     collider->bubble = bubble;
     collider->rb = rb;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/GameController.h"
+#include "bubble/ColourSymbol.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -74,7 +75,7 @@ std::vector<InputObj> LauncherPrefab::PoolSetUps(engine::Scene& templates) {
     engine::Object* dot = engine::Object::Create("GunDot", &templates);
     engine::Object* image = engine::Object::Create("image", &dot->transform());
     image->transform().SetLocalScale({kDotImageScale, kDotImageScale, 1.0f});
-    AddSprite(*image, nullptr, "Default", 15);
+    ColourSymbol::AttachTo(*AddSprite(*image, nullptr, "Default", 15));
     setUps.push_back({PoolItem::GunDot, dot, 0, true, true});
     const struct {
         PoolItem kind;
@@ -129,6 +130,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     trigger->SetTrigger(true);
     p.bullet = bulletObject->AddComponent<Bullet>();
     p.bullet->bulletRender = AddSprite(*bulletObject, nullptr, "Default", 22);
+    ColourSymbol::AttachTo(*p.bullet->bulletRender);
     p.bullet->bulletCol = trigger;
     engine::Object* ring = engine::Object::Create("Ring", &bulletObject->transform());
     ring->transform().SetLocalScale({1.3f, 1.3f, 1.0f});
@@ -147,6 +149,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     previewObject->transform().SetLocalPosition({previewRest.x, previewRest.y, -0.1f});
     p.preload = previewObject->AddComponent<BulletPreload>();
     p.preload->bulletRender = AddSprite(*previewObject, nullptr, "Default", 22);
+    ColourSymbol::AttachTo(*p.preload->bulletRender);
     previewObject->transform().SetLocalScale(p.preload->scale);
     if (!layout.previewTraySprite.empty()) {
         AddPlate("PreviewTray", p.launcher->transform(), previewRest, layout.previewTraySprite, layout.previewTraySize,

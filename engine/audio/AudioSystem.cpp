@@ -29,6 +29,7 @@ struct State {
     bool open = false;
     bool failed = false;  // tried and found no device: stay silent until Shutdown
     std::vector<uint64_t> owner;  // per channel: id of the voice it carries
+    std::vector<int> suspended;   // channels held while the window is in the background
     uint64_t nextId = 0;
     std::vector<AudioSource*> tracked;
     std::set<AudioClip*> clips;
@@ -157,6 +158,25 @@ void AudioSystem::Pause(Voice voice) {
 
 void AudioSystem::Resume(Voice voice) {
     if (Owns(voice)) Mix_Resume(voice.channel);
+}
+
+void AudioSystem::SuspendAll(bool suspended) {
+    State& s = S();
+    if (!s.open) return;
+    if (suspended) {
+        // Hold only what is sounding now, so a voice its owner paused stays paused after.
+        s.suspended.clear();
+        for (size_t ch = 0; ch < s.owner.size(); ++ch) {
+            int channel = static_cast<int>(ch);
+            if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+                Mix_Pause(channel);
+                s.suspended.push_back(channel);
+            }
+        }
+    } else {
+        for (int channel : s.suspended) Mix_Resume(channel);
+        s.suspended.clear();
+    }
 }
 
 bool AudioSystem::IsSounding(Voice voice) { return Owns(voice) && Mix_Playing(voice.channel); }

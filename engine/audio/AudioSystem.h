@@ -42,6 +42,8 @@ public:
     static void Stop(Voice voice);
     static void Pause(Voice voice);
     static void Resume(Voice voice);
+    // Holds every sound where it is (the window went to the background) or lets them go on.
+    static void SuspendAll(bool suspended);
     static bool IsSounding(Voice voice);
     static int channelCount();
 

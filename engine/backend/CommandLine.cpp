@@ -85,6 +85,8 @@ const std::vector<OptionSpec>& Specs() {
              o.reportJson = v == "json";
              return o.reportJson ? std::string() : "--report supports only 'json', got " + Quoted(v);
          }},
+        {"--colour-blind", false,
+         [](CommandLineOptions& o, std::string_view) { o.colourBlind = true; return std::string(); }},
         {"--report-board", false,
          [](CommandLineOptions& o, std::string_view) { o.reportBoard = true; return std::string(); }},
         {"--record", true,
@@ -195,6 +197,7 @@ std::string CommandLine::Usage() {
            "  --report-board     with --report json: each turn line also carries the whole board\n"
            "  --record FILE      write the replay of the level played to FILE\n"
            "  --replay FILE      play the replay in FILE (its level, seed and screen size)\n"
+           "  --colour-blind     mark every bubble colour with its own shape for this run\n"
            "  --help             show this help\n";
 }
 

@@ -30,6 +30,7 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> replay;  // play this replay
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
+    bool colourBlind = false;  // the colour marks for this run, whatever the profile says
     bool help = false;
 };
 

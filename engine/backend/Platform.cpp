@@ -93,6 +93,8 @@ bool Platform::RunFrame() {
         return true;
     }
     if (backend_->Paused()) {
+        // Nobody is looking: the music and sounds wait with the game.
+        if (!audioSuspended_) AudioSystem::SuspendAll(audioSuspended_ = true);
         backend_->WaitForEvents(kPausedWaitMs);
         backend_->PumpEvents();
         // The pause is no frame time: the first frame after it is a normal one.
@@ -100,6 +102,7 @@ bool Platform::RunFrame() {
         pacer_.Reset();
         return false;
     }
+    if (audioSuspended_) AudioSystem::SuspendAll(audioSuspended_ = false);
     auto now = FramePacer::Clock::now();
     double delta = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : Runtime::kHeadlessFrame;
     lastFrame_ = now;
@@ -107,6 +110,13 @@ bool Platform::RunFrame() {
     ++framesRun_;
     // Vsync at no more than the target rate holds the frames already; sleeping on top of it
     // would drift against the display and now and then miss a refresh.
+    if (Idle()) {
+        // A stopped game that nobody touches needs only a few frames a second; any
+        // input wakes the wait at once.
+        backend_->WaitForEvents(1000 / kIdleFrameRate);
+        pacer_.Reset();
+        return true;
+    }
     int target = Time::targetFrameRate();
     int display = backend_->DisplayPacedRate();
     if (display > 0 && (target <= 0 || display <= target + kRateTolerance)) {
@@ -115,6 +125,10 @@ bool Platform::RunFrame() {
         pacer_.Wait(target);
     }
     return true;
+}
+
+bool Platform::Idle() const {
+    return Time::timeScale() == 0.0f && backend_->SecondsSinceInput() >= kIdleAfterSeconds;
 }
 
 bool Platform::SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(file); }

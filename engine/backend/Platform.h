@@ -70,6 +70,10 @@ public:
     static constexpr int kDefaultFrames = 120;
     // The longest sleep of a paused window before it looks again.
     static constexpr int kPausedWaitMs = 250;
+    // A window whose game is stopped (time scale 0, a pause popup) and untouched for this
+    // long runs at kIdleFrameRate until the next input.
+    static constexpr double kIdleAfterSeconds = 2.0;
+    static constexpr int kIdleFrameRate = 10;
     // A display this many Hz above the target rate still counts as holding it (59.94 vs 60).
     static constexpr int kRateTolerance = 2;
 
@@ -79,6 +83,8 @@ private:
     BackendMode mode_;
     std::unique_ptr<RenderBackend> backend_;
     bool fixedStep_ = false;
+    bool audioSuspended_ = false;
+    bool Idle() const;
     int pumpHook_ = 0;
     int renderHook_ = 0;
     FramePacer pacer_;

@@ -48,6 +48,8 @@ public:
     // The display's refresh rate when the last frame's present waited for it (vsync); 0 when
     // nothing held the frame back.
     virtual int DisplayPacedRate() const { return 0; }
+    // Seconds since the player last touched anything; 0 where there is no player.
+    virtual double SecondsSinceInput() const { return 0; }
 };
 
 }  // namespace engine

@@ -36,6 +36,14 @@ public:
 
     static std::string AppVersion();
 
+    // Fills the display with the window or gives it back its place (F11 does the same).
+    // The window applies it on its next event pump; without a window it is remembered only.
+    static void SetFullscreen(bool on);
+    static bool Fullscreen();
+    // The window's side: a request not yet applied, and the state it is in now.
+    static bool TakeFullscreenRequest(bool& on);
+    static void PublishFullscreen(bool on);
+
     static constexpr int64_t kTicksPerSecond = 10'000'000;
 };
 

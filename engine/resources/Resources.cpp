@@ -21,8 +21,13 @@ std::filesystem::path ExecutableDir() {
 
 std::filesystem::path DefaultRoot() {
     std::error_code ec;
-    auto beside = ExecutableDir() / "resources";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
+    const auto exeDir = ExecutableDir();
+    // A build keeps the resources beside the program; an installed game keeps them
+    // under <prefix>/share/hexpop, found from the program's own place so that the
+    // prefix can be moved. The source tree is the last resort of tests and tools.
+    for (const auto& candidate : {exeDir / "resources", exeDir.parent_path() / "share" / "hexpop" / "resources"}) {
+        if (!exeDir.empty() && std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
     return std::filesystem::path(HEXPOP_SOURCE_RESOURCES);
 }
 }  // namespace

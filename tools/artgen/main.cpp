@@ -20,6 +20,7 @@
 #include "tools/artgen/FlyingTargetArt.h"
 #include "tools/artgen/GoalArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/KindPartArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
@@ -36,6 +37,7 @@
 #include "tools/artgen/SpecialBubbleArt.h"
 #include "tools/artgen/SpriteOutput.h"
 #include "tools/artgen/SquirrelArt.h"
+#include "tools/artgen/SymbolArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
 #include "tools/artgen/UiArt.h"
 
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     artgen::ChestArt::Generate(out);
     artgen::FlyerArt::Generate(out);
     artgen::SpecialEffectArt::Generate(out);
+    artgen::IconArt::Generate(out);
+    artgen::SymbolArt::Generate(out);
     artgen::MapArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");

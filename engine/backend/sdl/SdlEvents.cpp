@@ -58,6 +58,22 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
         Input::QueuePointerEvent({type, position, finger});
     };
     switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            lastInputMs_ = SDL_GetTicks64();
+            break;
+        default:
+            break;
+    }
+    switch (event.type) {
         case SDL_QUIT:
             Device::Quit();
             break;
@@ -71,10 +87,16 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
                     hasFocus_ = false;
                     AppEvents::RaiseFocus(false);
                     break;
+                case SDL_WINDOWEVENT_MOVED:
+                    movedOrResized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    movedOrResized_ = true;
+                    exposed_ = true;
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
                     exposed_ = true;
                     break;
                 default:
@@ -127,19 +149,28 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
                                                                                                      : event.wheel.y));
             break;
         case SDL_KEYDOWN:
-            if (!TextEntry::Wanted()) {
-                QueueScrollKey(event.key.keysym.sym);
-                break;
-            }
-            if (event.key.keysym.sym == SDLK_BACKSPACE) TextEntry::PushKey(TextEntry::Key::Backspace);
-            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-                TextEntry::PushKey(TextEntry::Key::Enter);
-            }
-            if (event.key.keysym.sym == SDLK_ESCAPE) TextEntry::PushKey(TextEntry::Key::Escape);
+            TranslateKey(event);
             break;
         default:
             break;
     }
+}
+
+void SdlEvents::TranslateKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (key == SDLK_F11 || (alt && enter)) {
+        if (!event.key.repeat) fullscreenToggle_ = true;
+        return;
+    }
+    if (!TextEntry::Wanted()) {
+        QueueScrollKey(key);  // arrows and paging scroll a view when no field is being edited
+        return;
+    }
+    if (key == SDLK_BACKSPACE) TextEntry::PushKey(TextEntry::Key::Backspace);
+    if (enter) TextEntry::PushKey(TextEntry::Key::Enter);
+    if (key == SDLK_ESCAPE) TextEntry::PushKey(TextEntry::Key::Escape);
 }
 
 }  // namespace engine

@@ -29,13 +29,31 @@ public:
         exposed_ = false;
         return exposed;
     }
+    // F11 or Alt+Enter was pressed since the last call.
+    bool TakeFullscreenToggle() {
+        bool toggle = fullscreenToggle_;
+        fullscreenToggle_ = false;
+        return toggle;
+    }
+    // The window was moved or resized since the last call (its placement is worth keeping).
+    bool TakeMovedOrResized() {
+        bool moved = movedOrResized_;
+        movedOrResized_ = false;
+        return moved;
+    }
+    // SDL's milliseconds of the last press, motion or key; 0 before any.
+    uint64_t lastInputMs() const { return lastInputMs_; }
 
 private:
     int FingerFor(int64_t sdlFinger, bool create);
+    void TranslateKey(const SDL_Event& event);
 
     std::map<int64_t, int> fingers_;
     bool hasFocus_ = true;
     bool exposed_ = false;
+    bool fullscreenToggle_ = false;
+    bool movedOrResized_ = false;
+    uint64_t lastInputMs_ = 0;
 };
 
 }  // namespace engine

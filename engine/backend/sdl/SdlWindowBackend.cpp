@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SoftwareWindowBackend.h"
 #include "engine/backend/sdl/WindowRendererChoice.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -26,6 +27,15 @@ void FitToDisplay(const WindowSettings& s, int& width, int& height) {
     width = std::max(1, static_cast<int>(s.screenWidth * fit));
     height = std::max(1, static_cast<int>(s.screenHeight * fit));
 }
+
+std::vector<DisplayArea> Displays() {
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings) {
@@ -41,15 +51,32 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
     }
     WindowRenderer renderer = ChooseWindowRenderer();
     int width = settings.windowWidth, height = settings.windowHeight;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const int minWidth = std::max(1, settings.screenWidth / 4), minHeight = std::max(1, settings.screenHeight / 4);
+    std::optional<WindowPlacement> remembered = settings.rememberPlacement ? WindowPlacement::Load() : std::nullopt;
+    if (remembered && (width <= 0 || height <= 0)) {
+        bool centred = true;
+        WindowPlacement p = FitPlacement(*remembered, Displays(), minWidth, minHeight, centred);
+        width = p.width;
+        height = p.height;
+        if (!centred) {
+            x = p.x;
+            y = p.y;
+        }
+    }
+    if (remembered && remembered->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (width <= 0 || height <= 0) FitToDisplay(settings, width, height);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), x, y, width, height, flags);
     if (!window) {
         Log::Error(std::string("Window could not be opened: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, std::max(1, settings.screenWidth / 4), std::max(1, settings.screenHeight / 4));
+    SDL_SetWindowMinimumSize(window, minWidth, minHeight);
+    Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) +
+              (remembered ? " where the player left it" : "") +
+              ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) ? ", fullscreen" : ""));
     std::unique_ptr<SdlWindowBackend> backend;
     if (renderer == WindowRenderer::Gpu) backend = GpuWindowBackend::Create(settings, window);
     if (!backend) backend = SoftwareWindowBackend::Create(settings, window);
@@ -63,9 +90,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
 SdlWindowBackend::SdlWindowBackend(const WindowSettings& settings, SDL_Window* window)
     : settings_(settings), window_(window) {
     Screen::SetResolution(settings_.screenWidth, settings_.screenHeight);
+    openedMs_ = SDL_GetTicks64();
+    NoteWindowedPlacement();
+    windowed_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    Device::PublishFullscreen(windowed_.fullscreen);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    if (settings_.rememberPlacement && windowed_.width > 0) windowed_.Save();
     if (keptFrame_) SDL_FreeSurface(keptFrame_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -121,6 +153,40 @@ void SdlWindowBackend::PumpEvents() {
     UpdateLetterbox();
     Input::SetScreenHeight(settings_.screenHeight);
     events_.Pump(letterbox_);
+    if (events_.TakeMovedOrResized()) NoteWindowedPlacement();
+    ApplyFullscreenRequests();
+}
+
+void SdlWindowBackend::NoteWindowedPlacement() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void SdlWindowBackend::ApplyFullscreenRequests() {
+    bool on = windowed_.fullscreen;
+    bool asked = Device::TakeFullscreenRequest(on);
+    if (events_.TakeFullscreenToggle()) {
+        on = !windowed_.fullscreen;
+        asked = true;
+    }
+    if (!asked || on == windowed_.fullscreen) {
+        Device::PublishFullscreen(windowed_.fullscreen);
+        return;
+    }
+    if (on) NoteWindowedPlacement();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Fullscreen could not be changed: ") + SDL_GetError());
+    } else {
+        windowed_.fullscreen = on;
+        Log::Info(on ? "Window: fullscreen" : "Window: windowed");
+    }
+    Device::PublishFullscreen(windowed_.fullscreen);
+}
+
+double SdlWindowBackend::SecondsSinceInput() const {
+    uint64_t last = std::max(events_.lastInputMs(), openedMs_);
+    return static_cast<double>(SDL_GetTicks64() - last) / 1000.0;
 }
 
 bool SdlWindowBackend::Paused() const {

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/backend/RenderBackend.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlEvents.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -20,6 +22,9 @@ struct WindowSettings {
     int windowHeight = 0;
     std::string title = "Hexpop";
     bool vsync = true;
+    // Open where the player left the window last time (when no size is asked for) and
+    // remember its place when it closes.
+    bool rememberPlacement = true;
 };
 
 // A resizable desktop window showing the game's screen letterboxed, drawn at the display's
@@ -37,6 +42,7 @@ public:
     void PumpEvents() override;
     bool Paused() const override;
     void WaitForEvents(int milliseconds) override;
+    double SecondsSinceInput() const override;
 
     const Letterbox& letterbox() const { return letterbox_; }
     SDL_Window* window() const { return window_; }
@@ -67,6 +73,12 @@ private:
     SdlEvents events_;
     SDL_Surface* keptFrame_ = nullptr;
     bool keepNext_ = false;
+    // The last place of the window while it was not fullscreen.
+    WindowPlacement windowed_;
+    uint64_t openedMs_ = 0;
+
+    void ApplyFullscreenRequests();
+    void NoteWindowedPlacement();
 };
 
 }  // namespace engine

@@ -28,8 +28,10 @@ public:
         lastWait = milliseconds;
         if (waits == showAfterWaits) paused = false;
     }
+    double SecondsSinceInput() const override { return sinceInput; }
     int lastWait = 0;
     int showAfterWaits = -1;
+    double sinceInput = 0;
 };
 
 struct PlatformPauseTest : ::testing::Test {
@@ -76,6 +78,31 @@ TEST_F(PlatformPauseTest, ABudgetOfFramesCountsOnlyFramesThatRan) {
     EXPECT_EQ(platform->RunFrames(3, std::nullopt), 0);
     EXPECT_EQ(window->waits, 2);
     EXPECT_EQ(window->framesDrawn, 3);
+}
+
+// A stopped game nobody touches drops to a few frames a second, waiting on events so
+// that the next touch wakes it at once; a running game or a recent touch keeps full rate.
+TEST_F(PlatformPauseTest, AStoppedUntouchedGameRunsSlowFramesThatInputWakes) {
+    ASSERT_TRUE(platform);
+    struct Case {
+        float timeScale;
+        double sinceInput;
+        bool idle;
+    };
+    for (const Case& c : {Case{0.0f, 5.0, true}, Case{0.0f, 0.5, false}, Case{1.0f, 60.0, false},
+                          Case{0.5f, 60.0, false}}) {
+        Time::SetTimeScale(c.timeScale);
+        window->sinceInput = c.sinceInput;
+        window->waits = 0;
+        int drawn = window->framesDrawn;
+        EXPECT_TRUE(platform->RunFrame());
+        EXPECT_EQ(window->framesDrawn, drawn + 1) << "an idle frame is still a frame";
+        EXPECT_EQ(window->waits, c.idle ? 1 : 0) << c.timeScale << " " << c.sinceInput;
+        if (c.idle) {
+            EXPECT_EQ(window->lastWait, 1000 / Platform::kIdleFrameRate);
+        }
+    }
+    Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
