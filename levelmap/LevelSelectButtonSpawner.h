@@ -121,7 +121,7 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Routine UnlockNewLevel(int wonLevel, int newLevel, bool startsChapter);
+    engine::Routine UnlockNewLevel(int newLevel, bool startsChapter);
     float HalfPieceHeight(int templateIndex) const;
     float TemplateVisibleHeight(int chapterID) const;
     float OrthoHalfHeight() const;

@@ -72,9 +72,7 @@ void LevelSelectButtonSpawner::MoveCameraToLevel(int levelID, bool isMoveCamera)
             engine::Vector3 p = effectClouds->transform().position();
             effectClouds->transform().SetPosition({p.x, CalculateChapterY(maxChapterCount - 1) + 9.5f, p.z});
         }
-        auto unlock = [this, wonLevel, current, startsChapter] {
-            StartCoroutine(UnlockNewLevel(wonLevel, current, startsChapter));
-        };
+        auto unlock = [this, current, startsChapter] { StartCoroutine(UnlockNewLevel(current, startsChapter)); };
         if (LevelSelectButton* won = GetActiveButtonByID(wonLevel)) {
             won->ShowCrownEffect(effectClouds, startsChapter, unlock);
         } else {
@@ -91,8 +89,7 @@ void LevelSelectButtonSpawner::MoveCameraToLevel(int levelID, bool isMoveCamera)
     }
 }
 
-engine::Routine LevelSelectButtonSpawner::UnlockNewLevel(int wonLevel, int newLevel, bool startsChapter) {
-    (void)wonLevel;
+engine::Routine LevelSelectButtonSpawner::UnlockNewLevel(int newLevel, bool startsChapter) {
     GameManager::NEXT_LEVEL = false;
     float unlockAt = 0.0f;
     float avatarAt = 0.35f;

@@ -6,7 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/KeyInput.h"
+#include "engine/input/Controls.h"
+#include "engine/input/MouseWheel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "levelmap/LevelSelectButtonSpawner.h"
@@ -145,14 +146,14 @@ void LevelSelectController::Glide(float dt) {
 }
 
 void LevelSelectController::HandleWheelAndKeys() {
-    using Key = engine::KeyInput::Key;
-    float step = engine::KeyInput::WheelDelta() * wheelStep;
-    if (engine::KeyInput::GetKeyDown(Key::Up)) step += arrowStep;
-    if (engine::KeyInput::GetKeyDown(Key::Down)) step -= arrowStep;
+    using Action = engine::Controls::Action;
+    float step = engine::MouseWheel::Notches() * wheelStep;
+    // Arrow keys, the d-pad and the stick scroll for as long as they are held.
+    step += engine::Controls::Vertical() * arrowSpeed * engine::Time::deltaTime();
     const float page = mapCamera ? 2.0f * mapCamera->orthographicSize() * pageFraction : 10.0f;
-    if (engine::KeyInput::GetKeyDown(Key::PageUp)) step += page;
-    if (engine::KeyInput::GetKeyDown(Key::PageDown)) step -= page;
-    if (engine::KeyInput::GetKeyDown(Key::Home) && spawner) {
+    if (engine::Controls::Pressed(Action::PageUp)) step += page;
+    if (engine::Controls::Pressed(Action::PageDown)) step -= page;
+    if (engine::Controls::Pressed(Action::Home) && spawner) {
         deltaV = {};
         spawner->MoveCameraToLevel(std::clamp(spawner->LastSelectedLevel, 1, std::max(1, spawner->LastPlayableLevel())), true);
         return;

@@ -32,9 +32,10 @@ public:
     double currentTime = 0;
     bool touched = false;
     int referenceDpi = 200;
-    // Wheel and keyboard: world units per wheel notch, per arrow press, per page (in view heights).
+    // Wheel and keyboard: world units per wheel notch, per second of a held arrow key, and a
+    // page (in view heights).
     float wheelStep = 1.5f;
-    float arrowStep = 2.0f;
+    float arrowSpeed = 18.0f;
     float pageFraction = 0.85f;
 
     LevelSelectButtonSpawner* spawner = nullptr;

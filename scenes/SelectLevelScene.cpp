@@ -205,7 +205,7 @@ void SelectLevelScene::Build(engine::Scene& scene, const SceneSettings& s) {
     controller->panSpeed = s.Float("controller.panSpeed", 1.0f);
     controller->referenceDpi = s.Int("controller.referenceDpi", 200);
     controller->wheelStep = s.Float("controller.wheelStep", controller->wheelStep);
-    controller->arrowStep = s.Float("controller.arrowStep", controller->arrowStep);
+    controller->arrowSpeed = s.Float("controller.arrowSpeed", controller->arrowSpeed);
     controller->pageFraction = s.Float("controller.pageFraction", controller->pageFraction);
 
     engine::Object* scrollArea = engine::Object::Create("ScrollArea");

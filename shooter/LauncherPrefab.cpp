@@ -18,6 +18,7 @@
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
+#include "shooter/KeyboardAim.h"
 #include "shooter/ShotTrail.h"
 #include "shooter/SwapMotion.h"
 
@@ -175,6 +176,7 @@ LauncherPrefab::Parts LauncherPrefab::Create(engine::Scene* scene, const Layout&
     }
 
     p.gun = p.launcher->AddComponent<GunController>();
+    p.launcher->AddComponent<KeyboardAim>()->gun = p.gun;
     p.gun->bullet = p.bullet;
     p.gun->bulletPreload = p.preload;
     p.gun->bulletTr = &bulletObject->transform();

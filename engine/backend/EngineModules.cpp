@@ -6,8 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/AppEvents.h"
+#include "engine/input/Controls.h"
 #include "engine/input/Input.h"
-#include "engine/input/KeyInput.h"
+#include "engine/input/MouseWheel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
@@ -20,7 +21,8 @@ void InstallEngineModules() {
 
     Runtime::AddHook(Runtime::Phase::Input, [] {
         Input::Poll();
-        KeyInput::Poll();
+        Controls::Poll();
+        MouseWheel::Poll();
     });
     PhysicsWorld::Install();
     TweenManager::Install();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/input/KeyInput.h"
+#include "engine/input/MouseWheel.h"
 
 namespace engine {
 namespace {
@@ -194,7 +194,7 @@ void Input::ConsumePointer() { S().consumed = true; }
 bool Input::IsPointerConsumed() { return S().consumed; }
 
 void Input::Reset() {
-    KeyInput::Reset();
+    MouseWheel::Reset();
     int height = S().screenHeight;
     S() = State{};
     S().screenHeight = height;

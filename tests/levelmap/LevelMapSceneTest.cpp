@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
-#include "engine/input/KeyInput.h"
+#include "engine/input/MouseWheel.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -274,23 +274,35 @@ TEST(LevelMapScene, ASecondFingerFreezesTheGlide) {
 }
 
 TEST(LevelMapScene, WheelAndKeysScrollAndHomeReturnsToTheLevel) {
+    using Action = engine::Controls::Action;
     MapScene map;
     MapScene::WonUpTo(60);
     map.Load();
+    auto* controller = MapScene::Controller();
     const float home = MapScene::CameraY();
-    engine::KeyInput::QueueKey(engine::KeyInput::Key::PageDown);
-    engine::Runtime::RunFrames(1);
+    auto press = [](Action action) {
+        engine::Controls::QueuePress(action);
+        engine::Runtime::RunFrames(1);
+        engine::Controls::QueueRelease(action);
+        engine::Runtime::RunFrames(1);
+    };
+    press(Action::PageDown);
     const float paged = MapScene::CameraY();
-    EXPECT_NEAR(home - paged, 20.0f * MapScene::Controller()->pageFraction, 0.01f);
-    engine::KeyInput::QueueWheel(2);
+    EXPECT_NEAR(home - paged, 20.0f * controller->pageFraction, 0.01f);
+    engine::MouseWheel::Queue(2);
     engine::Runtime::RunFrames(1);
-    EXPECT_NEAR(MapScene::CameraY() - paged, 2 * MapScene::Controller()->wheelStep, 0.01f);
-    engine::KeyInput::QueueKey(engine::KeyInput::Key::Up);
+    const float wheeled = MapScene::CameraY();
+    EXPECT_NEAR(wheeled - paged, 2 * controller->wheelStep, 0.01f);
+    // A held arrow key scrolls on: half a second of it.
+    engine::Controls::QueuePress(Action::Up);
+    engine::Runtime::RunFrames(30);
+    engine::Controls::QueueRelease(Action::Up);
     engine::Runtime::RunFrames(1);
-    EXPECT_GT(MapScene::CameraY(), paged + 2 * MapScene::Controller()->wheelStep);
-    engine::KeyInput::QueueKey(engine::KeyInput::Key::Home);
-    engine::Runtime::RunFrames(1);
+    EXPECT_NEAR(MapScene::CameraY() - wheeled, controller->arrowSpeed * 0.5f, controller->arrowSpeed / 30.0f);
+    press(Action::Home);
     EXPECT_NEAR(MapScene::CameraY(), home, 0.01f);
+    for (int i = 0; i < 40; ++i) press(Action::PageDown);  // never below the map
+    EXPECT_NEAR(MapScene::CameraY(), controller->minY, 1e-3f);
 }
 
 // After a first win the map opens on the new level, shows the stars of the won level

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Controls.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,7 @@ struct MapScene {
         // As the game does at start: the input poll and the tweens run every frame.
         engine::InstallEngineModules();
         engine::Input::Reset();
+        engine::Controls::Reset();
         engine::EventSystem::Reset();
         hexpop::LevelFileCheck::Reset();
         hexpop::RegisterGameScenes();

@@ -2,28 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "engine/device/AppEvents.h"
 #include "engine/device/Device.h"
+#include "engine/core/Log.h"
+#include "engine/input/Controls.h"
 #include "engine/input/Input.h"
-#include "engine/input/KeyInput.h"
+#include "engine/input/MouseWheel.h"
 #include "engine/ui/TextEntry.h"
 
 namespace engine {
-namespace {
-
-// Keys that scroll a view; everything else is for text fields only.
-void QueueScrollKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_UP: KeyInput::QueueKey(KeyInput::Key::Up); break;
-        case SDLK_DOWN: KeyInput::QueueKey(KeyInput::Key::Down); break;
-        case SDLK_PAGEUP: KeyInput::QueueKey(KeyInput::Key::PageUp); break;
-        case SDLK_PAGEDOWN: KeyInput::QueueKey(KeyInput::Key::PageDown); break;
-        case SDLK_HOME: KeyInput::QueueKey(KeyInput::Key::Home); break;
-        default: break;
-    }
-}
-
-}  // namespace
 
 void SdlEvents::Pump(const Letterbox& letterbox) {
     // Keep the platform's text input in step with the focused field.
@@ -145,29 +137,142 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
             break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-            KeyInput::QueueWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+            MouseWheel::Queue(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
                                                                                                      : event.wheel.y));
             break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             TranslateKey(event);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            TranslatePad(event);
             break;
         default:
             break;
     }
 }
 
+namespace {
+
+std::optional<Controls::Action> ActionOfKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT: return Controls::Action::Left;
+        case SDLK_RIGHT: return Controls::Action::Right;
+        case SDLK_UP: return Controls::Action::Up;
+        case SDLK_DOWN: return Controls::Action::Down;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Controls::Action::Modifier;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Controls::Action::Confirm;
+        case SDLK_TAB: return Controls::Action::Alternate;
+        case SDLK_ESCAPE: return Controls::Action::Back;
+        case SDLK_PAGEUP: return Controls::Action::PageUp;
+        case SDLK_PAGEDOWN: return Controls::Action::PageDown;
+        case SDLK_HOME: return Controls::Action::Home;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Controls::Action> ActionOfButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Controls::Action::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Controls::Action::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Controls::Action::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Controls::Action::Down;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Controls::Action::Modifier;
+        case SDL_CONTROLLER_BUTTON_A: return Controls::Action::Confirm;
+        case SDL_CONTROLLER_BUTTON_X:
+        case SDL_CONTROLLER_BUTTON_Y: return Controls::Action::Alternate;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: return Controls::Action::Back;
+        default: return std::nullopt;
+    }
+}
+
+// Stick values inside this share of the range are the stick at rest.
+constexpr float kDeadZone = 0.2f;
+
+float StickValue(Sint16 raw) {
+    float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    if (std::fabs(v) < kDeadZone) return 0.0f;
+    return (v - std::copysign(kDeadZone, v)) / (1.0f - kDeadZone);
+}
+
+}  // namespace
+
+SdlEvents::~SdlEvents() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void SdlEvents::TranslatePad(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+                pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+                Log::Info(std::string("Gamepad connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "unnamed"));
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = pads_.find(event.cdevice.which); it != pads_.end()) {
+                SDL_GameControllerClose(it->second);
+                pads_.erase(it);
+                Controls::SetStick(0, 0);  // a pad pulled out mid-push leaves no aim turning
+                Log::Info("Gamepad disconnected");
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto action = ActionOfButton(event.cbutton.button)) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN) Controls::QueuePress(*action);
+                else Controls::QueueRelease(*action);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                bool down = event.caxis.value > 16000;
+                if (down != rightTrigger_) {
+                    rightTrigger_ = down;
+                    if (down) Controls::QueuePress(Controls::Action::Confirm);
+                    else Controls::QueueRelease(Controls::Action::Confirm);
+                }
+                break;
+            }
+            float x = Controls::StickX(), y = Controls::StickY();
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) x = StickValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) y = -StickValue(event.caxis.value);  // SDL's y is down
+            Controls::SetStick(x, y);
+            break;
+        }
+        default:
+            break;
+    }
+    Controls::SetConnectedPads(static_cast<int>(pads_.size()));
+}
+
 void SdlEvents::TranslateKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
+    const bool down = event.type == SDL_KEYDOWN;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     if (key == SDLK_F11 || (alt && enter)) {
-        if (!event.key.repeat) fullscreenToggle_ = true;
+        if (down && !event.key.repeat) fullscreenToggle_ = true;
         return;
     }
     if (!TextEntry::Wanted()) {
-        QueueScrollKey(key);  // arrows and paging scroll a view when no field is being edited
+        // Held keys repeat; the action is already down.
+        if (auto action = ActionOfKey(key); action && !event.key.repeat) {
+            if (down) Controls::QueuePress(*action);
+            else Controls::QueueRelease(*action);
+        }
         return;
     }
+    if (!down) return;  // a field being edited takes the keys instead
     if (key == SDLK_BACKSPACE) TextEntry::PushKey(TextEntry::Key::Backspace);
     if (enter) TextEntry::PushKey(TextEntry::Key::Enter);
     if (key == SDLK_ESCAPE) TextEntry::PushKey(TextEntry::Key::Escape);

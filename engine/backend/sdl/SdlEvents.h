@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace engine {
 
@@ -12,6 +13,11 @@ namespace engine {
 // pixels (y up), typed text -> TextEntry, close -> Device::Quit, focus -> AppEvents.
 class SdlEvents {
 public:
+    SdlEvents() = default;
+    SdlEvents(const SdlEvents&) = delete;
+    SdlEvents& operator=(const SdlEvents&) = delete;
+    ~SdlEvents();
+
     // Drains SDL's queue. The letterbox maps window points to the game's screen.
     void Pump(const Letterbox& letterbox);
     // One event (tests feed synthetic ones).
@@ -47,6 +53,10 @@ public:
 private:
     int FingerFor(int64_t sdlFinger, bool create);
     void TranslateKey(const SDL_Event& event);
+    void TranslatePad(const SDL_Event& event);
+
+    std::map<int32_t, _SDL_GameController*> pads_;  // by joystick instance id
+    bool rightTrigger_ = false;
 
     std::map<int64_t, int> fingers_;
     bool hasFocus_ = true;

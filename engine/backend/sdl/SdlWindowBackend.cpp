@@ -49,6 +49,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
         Log::Error(std::string("No display for a window: ") + SDL_GetError());
         return nullptr;
     }
+    // Gamepads are optional: without the subsystem the keyboard and pointer still work.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info(std::string("No gamepad support: ") + SDL_GetError());
     WindowRenderer renderer = ChooseWindowRenderer();
     int width = settings.windowWidth, height = settings.windowHeight;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
