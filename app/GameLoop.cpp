@@ -1,6 +1,8 @@
 #include "app/GameLoop.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <memory>
 
 #include "app/ProfileAccess.h"
@@ -8,6 +10,7 @@
 #include "autoplay/Bot.h"
 #include "autoplay/ReplaySession.h"
 #include "autoplay/TurnReport.h"
+#include "editor/EditorScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/EngineModules.h"
 #include "engine/backend/Platform.h"
@@ -24,9 +27,10 @@
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
 #include "presentation/ColourBlindMode.h"
+#include "scenes/MainGameScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace app {
 namespace {
@@ -50,6 +54,8 @@ engine::BackendMode ModeOf(const engine::CommandLineOptions& options) {
 // Which scene the run opens; empty with a message when the command line asks for
 // something that does not exist.
 std::string StartScene(const engine::CommandLineOptions& options, std::string& error) {
+    if (options.editor) return hexpop::EditorScene::kName;
+    if (options.levelFile) return hexpop::GameManager::SCENE_MAINSCENE;
     if (options.scene) {
         if (!engine::SceneManager::IsRegistered(*options.scene)) {
             error = "no scene named '" + *options.scene + "'";
@@ -69,8 +75,37 @@ std::string StartScene(const engine::CommandLineOptions& options, std::string& e
     return hexpop::GameManager::SCENE_MAINSCENE;
 }
 
+// Where the editor reads and saves level n: the source tree's level folder when the game
+// runs from a build (so a saved level is the one that ships), else the resources in use.
+std::filesystem::path EditorLevelFile(int level) {
+    const std::string name = "level_" + std::to_string(level) + ".json";
+    std::error_code ec;
+    const std::filesystem::path source = std::filesystem::path(HEXPOP_SOURCE_RESOURCES) / "Levels";
+    if (std::filesystem::is_directory(source, ec)) return source / name;
+    return engine::Resources::Root() / "Levels" / name;
+}
+
+// Plays a level file from anywhere instead of a shipped level; refused when the game's
+// loader would refuse it.
+bool UseLevelFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > (1u << 20)) {
+        error = "no level file " + file.string();
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+    const std::string name = file.filename().string();
+    if (!hexpop::MapLoader::ParseMap(content, name, &error)) return false;
+    hexpop::MainGameScene::SetLevelSource(
+        [content, name](int, std::string* why) { return hexpop::MapLoader::ParseMap(content, name, why); });
+    return true;
+}
+
 bool LevelHasEnded(const engine::CommandLineOptions& options) {
-    auto* flow = hexpop::PlainLevelFlow::Instance;
+    auto* flow = hexpop::UIInGameController::Instance;
     if (!flow || !flow->Ended()) return false;
     return !options.reportJson || autoplay::TurnReport::FinalWritten();
 }
@@ -94,8 +129,9 @@ int RunGame(const engine::CommandLineOptions& given) {
         return engine::CommandLine::kUsageExitCode;
     }
     const engine::BackendMode mode = ModeOf(options);
-    if (replay) {
-        // Watching a replay is not playing: the player's profile, lives and records stay untouched.
+    if (replay || options.levelFile) {
+        // Watching a replay or trying a loose level file is not playing: the player's
+        // profile, lives and records stay untouched.
         engine::Prefs::Use(std::make_unique<engine::MemoryPrefsStore>());
     } else if (auto refused = OpenProfile(options, mode)) {
         return *refused;
@@ -109,6 +145,15 @@ int RunGame(const engine::CommandLineOptions& given) {
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
     engine::InstallEngineModules();
     hexpop::RegisterGameScenes();
+    hexpop::EditorScene::Register();
+    if (options.editor) hexpop::EditorScene::Open(*options.editor, EditorLevelFile(*options.editor));
+    if (options.levelFile) {
+        std::string levelError;
+        if (!UseLevelFile(*options.levelFile, levelError)) {
+            std::cerr << "hexpop: " << levelError << "\n";
+            return engine::CommandLine::kUsageExitCode;
+        }
+    }
     showcase::RegisterShowcaseScene();
 
     std::string error;

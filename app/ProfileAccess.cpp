@@ -13,7 +13,7 @@
 #include "engine/storage/PrefsLocation.h"
 #include "engine/storage/SqlitePrefsStore.h"
 #include "foundation/DataConverter.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace app {
 namespace {
@@ -52,7 +52,7 @@ std::optional<int> OpenProfile(const engine::CommandLineOptions& options, engine
 int FinishRun(int status, engine::BackendMode mode, ProfileUse use) {
     engine::AppEvents::RaiseQuit();
     std::string levelProblem;
-    if (auto* flow = hexpop::PlainLevelFlow::Instance) levelProblem = flow->Error();
+    if (auto* flow = hexpop::UIInGameController::Instance) levelProblem = flow->Error();
 
     engine::PrefsStore& store = engine::Prefs::Store();
     store.RetryPending(engine::SqlitePrefsStore::kOpenWaitMs);

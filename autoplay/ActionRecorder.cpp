@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace autoplay {
 
@@ -40,7 +40,7 @@ void ActionRecorder::LateUpdate() {
     wasFlying_ = flying;
     wasSwapping_ = swapping;
     wasThrowing_ = throwing;
-    if (hexpop::PlainLevelFlow::Instance && hexpop::PlainLevelFlow::Instance->Ended()) ReplaySession::EndRecording();
+    if (hexpop::UIInGameController::Instance && hexpop::UIInGameController::Instance->Ended()) ReplaySession::EndRecording();
 }
 
 }  // namespace autoplay

@@ -19,7 +19,7 @@
 #include "shooter/Bullet.h"
 #include "shooter/BulletPreload.h"
 #include "shooter/GunController.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace autoplay {
 namespace {
@@ -44,7 +44,7 @@ constexpr float kSwapMargin = 20.0f;  // a swap must win clearly over the loaded
 void Bot::Attach(bool attached) { gAttached = attached; }
 bool Bot::IsAttached() { return gAttached; }
 
-bool Bot::LevelOver() { return hexpop::PlainLevelFlow::Instance && hexpop::PlainLevelFlow::Instance->Ended(); }
+bool Bot::LevelOver() { return hexpop::UIInGameController::Instance && hexpop::UIInGameController::Instance->Ended(); }
 
 void Bot::Start() { FindScene(); }
 

@@ -20,7 +20,7 @@
 #include "foundation/PlayerData.h"
 #include "foundation/StaticState.h"
 #include "scenes/SceneRegistry.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace autoplay {
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/PlayerData.h"
 #include "shooter/Bullet.h"
 #include "shooter/GunController.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace autoplay {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kCheckFrames = 3;
 // counts as unfinished: a turn's last effects settle first.
 constexpr int kQuietFrames = 10;
 
-bool LevelOver() { return hexpop::PlainLevelFlow::Instance && hexpop::PlainLevelFlow::Instance->Ended(); }
+bool LevelOver() { return hexpop::UIInGameController::Instance && hexpop::UIInGameController::Instance->Ended(); }
 
 bool IsShot(const ReplayAction& action) { return action.type == ReplayAction::Type::Shot; }
 

@@ -25,7 +25,7 @@
 #include "foundation/StaticState.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/SceneRegistry.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace {
 

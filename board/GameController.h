@@ -109,6 +109,7 @@ public:
     bool finishedShoot = true;
     bool finishedEffectSimilar = true;
     bool shootSuccess = false;
+    bool getRetryReward = false;  // moves were given back after a loss in this level
     bool onEffectSimilar = false;
     int onHandleStarBubble = 0;
     bool onUpdateArrowBubble = false;

@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Image.h"
 #include "presentation/CameraController.h"
 #include "presentation/EffectController.h"
 #include "presentation/PoolObj.h"
@@ -15,7 +17,9 @@
 #include "shooter/LauncherPrefab.h"
 #include "scenes/MainGameParts.h"
 #include "ui/MapMoverController.h"
-#include "ui/PlainLevelFlow.h"
+#include "shooter/BulletPreload.h"
+#include "ui/UIInGameController.h"
+#include "ui/UIPopupController.h"
 #include "ui/UITopController.h"
 
 namespace hexpop {
@@ -24,7 +28,6 @@ namespace hexpop {
 // Every other link is connected below; a test holds the two lists together.
 const std::map<std::string_view, std::string_view>& MainGameLinks::PendingLinks() {
     static const std::map<std::string_view, std::string_view> pending = {
-        {"gameOver", "the in-game popups issue (the lose popup's switchboard)"},
         {"levelHasTutorial", "the tutorials issue"},
         {"levelSceneReady", "the scene loader issue (loading screen)"},
     };
@@ -37,7 +40,8 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     CameraController* camera = parts.cameraController;
     ThemeManager* theme = parts.theme;
     UITopController* top = parts.top;
-    PlainLevelFlow* flow = parts.flow;
+    UIPopupController* popups = parts.popups;
+    UIInGameController* game = parts.game;
     BoardLinks& links = board->links;
 
     // ---- the board and its scroller -------------------------------------------------
@@ -112,23 +116,30 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     links.updateScore = [top](int points, bool streak) { top->UpdateScore(points, streak); };
     links.collectTarget = [top](engine::Object* flyer, engine::Vector3) { top->CollectTarget(flyer); };
     links.collectBellCat = [top](engine::Object* flyer, engine::Vector3) { top->CollectTargetBellCat(flyer); };
-    links.showLosePopup = [flow] { flow->ShowLose(); };
+    links.gameOver = [popups](bool forced) { popups->forceGameOver = forced; };
+    links.showLosePopup = [popups] { popups->ShowLose(); };
     top->clearAll = [board] { board->ClearAll(); };
-    top->gameWin = [flow] {
+    top->gameWin = [game] {
         if (SoundManager::Instance) {
             SoundManager::Instance->StopBgMusic();
             SoundManager::Instance->PlayBGWin();
         }
-        flow->GameWin();
+        game->GameWin();
     };
-    flow->playSound = links.playSound;
+    popups->playSound = links.playSound;
     top->addScore = [board](int value) { board->currentScore += value; };
     top->currentScore = [board] { return board->currentScore; };
     top->returnToPool = [](engine::Object* o) {
         if (PoolObj::instance) PoolObj::instance->SetObj(o);
     };
-    mover->showStartGame = [flow] { flow->ShowStartGame(); };
-    flow->onLevelStarted = [board] { board->TargetFlyFirstMove(); };
+    mover->showStartGame = [popups] { popups->ShowStartGame(); };
+    popups->targetFlyFirstMove = [board] { board->TargetFlyFirstMove(); };
+    popups->goalIcon = [top] { return top->targetIcon ? top->targetIcon->sprite() : engine::SpritePtr(); };
+    popups->levelPlayed = [board] { return board->mapID; };
+    game->levelPlayed = [board] { return board->mapID; };
+    popups->markRetryReward = [board] { board->getRetryReward = true; };
+    popups->stopMusic = links.stopMusic;
+    popups->restartLevelMusic = links.startLevelMusic;
 
     // ---- the launcher -------------------------------------------------------------------
     LauncherPrefab::Link(*board, parts.launcher);
@@ -140,13 +151,21 @@ void MainGameLinks::Connect(MainGameParts& parts) {
         // The hang-7, mirror and grass bubbles prepare here once those kinds exist.
     };
     links.launchPoint = [bullet] { return bullet->rootBullet; };
+    popups->shotInFlight = [bullet] { return bullet->state == BulletState::Move; };
     top->resetDirectLineFinishGame = [gun] { gun->ResetDirectLineFinishGame(); };
-    flow->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
+    game->resetGunForEndGame = [gun] { gun->ResetFinishGame(); };
+    popups->addMoves = [gun](int moves) { gun->UpdateOutOfMoveBonus(moves); };
+    popups->restoreMoveCounterColour = [gun] {
+        if (gun->txtNumberShoot) gun->txtNumberShoot->SetColor(gun->colorTextNormal);
+    };
+    BulletPreload* preload = parts.launcher.preload;
+    popups->moveNextBubbleToGun = [preload] { preload->MoveToGun(0); };
+    preload->showWarningPopup = [popups] { popups->ShowWarningPopup(); };
 
-    flow->loadScene = [](const std::string& scene) { engine::SceneManager::LoadScene(scene); };
-    flow->levelError = [board] { return board->levelLoaded() ? std::string() : board->loadError(); };
+    game->loadScene = [](const std::string& scene) { engine::SceneManager::LoadScene(scene); };
+    game->levelError = [board] { return board->levelLoaded() ? std::string() : board->loadError(); };
     engine::Object* boardObject = parts.boardObject;
-    flow->hideLevel = [boardObject] { boardObject->SetActive(false); };
+    game->hideLevel = [boardObject] { boardObject->SetActive(false); };
 }
 
 }  // namespace hexpop

@@ -18,8 +18,9 @@ class EffectController;
 class GameController;
 class MapMoverController;
 class ObjectInstanceManager;
-class PlainLevelFlow;
 class ThemeManager;
+class UIInGameController;
+class UIPopupController;
 class UITopController;
 
 // What the level scene's builder has made so far; the wiring step connects them.
@@ -34,7 +35,8 @@ struct MainGameParts {
     engine::Object* bottomCollider = nullptr;
     LauncherPrefab::Parts launcher;
     UITopController* top = nullptr;
-    PlainLevelFlow* flow = nullptr;
+    UIPopupController* popups = nullptr;
+    UIInGameController* game = nullptr;
     EffectController* effects = nullptr;
     CharacterBaseController* mainCharacter = nullptr;
     BoosterAdsController* boosterBar = nullptr;

@@ -46,8 +46,10 @@
 #include "shooter/GunController.h"
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
-#include "ui/PlainLevelFlow.h"
-#include "ui/ResultPanel.h"
+#include "scenes/MainGamePopups.h"
+#include "ui/BoosterAdsController.h"
+#include "ui/UIPopupController.h"
+#include "ui/UIInGameController.h"
 #include "ui/UITopController.h"
 
 namespace hexpop {
@@ -268,13 +270,10 @@ void BuildLauncher(MainGameParts& parts, engine::Scene& scene, const SceneSettin
 void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
     parts.top = MainGameUi::BuildTopBar(s, parts.camera);
     parts.top->bubbleManager = &Catalogue();
-    ResultPanel* panel = MainGameUi::BuildResultPanel(s);
-    parts.flow = panel->gameObject().AddComponent<PlainLevelFlow>();
-    parts.flow->panel = panel;
-    parts.flow->startDelay = s.Float("flow.startDelay", 1.5f);
-    parts.flow->catalogue = &Catalogue();
-    GameController* board = parts.board;
-    parts.flow->levelPlayed = [board] { return board->mapID; };
+    const MainGamePopups::Built popups = MainGamePopups::Build(s);
+    parts.popups = popups.popups;
+    parts.game = popups.game;
+    parts.game->catalogue = &Catalogue();
 }
 
 void AddAutoplay(MainGameParts& parts) {
@@ -284,10 +283,10 @@ void AddAutoplay(MainGameParts& parts) {
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
         auto* observer = autoplayObj->AddComponent<autoplay::TurnObserver>();
-        PlainLevelFlow* flow = parts.flow;
-        observer->levelEnded = [flow] { return flow->Ended(); };
-        observer->levelWon = [flow] { return flow->Won(); };
-        observer->levelError = [flow] { return flow->Error(); };
+        UIInGameController* game = parts.game;
+        observer->levelEnded = [game] { return game->Ended(); };
+        observer->levelWon = [game] { return game->Won(); };
+        observer->levelError = [game] { return game->Error(); };
         observer->levelUnfinished = [] { return autoplay::ReplaySession::RanOut(); };
         observer->level = hexpop::PlayerData::CurrentLevel();
     }
@@ -321,6 +320,9 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    // The booster hint points at the helper only while its booster can be used.
+    BoosterAdsController* bar = parts.boosterBar;
+    parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };
     AddAutoplay(parts);
 }
 

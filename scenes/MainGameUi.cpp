@@ -2,9 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,7 +10,6 @@
 #include "foundation/UILiveController.h"
 #include "ui/LivesCounterView.h"
 #include "ui/ProgressNotice.h"
-#include "ui/ResultPanel.h"
 #include "ui/UITopController.h"
 
 namespace hexpop {
@@ -34,20 +31,6 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, int font
     label->SetColor(color);
     label->SetFont(engine::Fonts::kDefaultBold);
     return label;
-}
-
-engine::Button* MakeButton(const SceneSettings& s, const std::string& key, const std::string& caption,
-                           engine::Transform* parent, engine::Vector2 fallbackPos) {
-    engine::RectTransform* rt = Element(caption + "Button", parent);
-    rt->Place({0.5f, 0.5f}, s.Vec2("ui.result." + key + "Position", fallbackPos),
-              s.Vec2("ui.result.buttonSize", {220, 84}));
-    auto* image = rt->gameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::SpriteLibrary::Find(s.String("ui.result.buttonSprite", "Sprites/UI/button_normal")));
-    image->SetType(engine::ImageType::Sliced);
-    image->SetColor(s.Color("ui.result." + key + "Color", {0.35f, 0.75f, 0.4f, 1}));
-    auto* button = rt->gameObject().AddComponent<engine::Button>();
-    Label(caption + "Label", &rt->transform(), 40, engine::Color::White(), caption);
-    return button;
 }
 
 }  // namespace
@@ -153,46 +136,6 @@ void MainGameUi::BuildProgressNotice(const SceneSettings& s, engine::Transform* 
           "Progress is not being saved");
     auto* notice = canvas->gameObject().AddComponent<ProgressNotice>();
     notice->banner = &box->gameObject();
-}
-
-ResultPanel* MainGameUi::BuildResultPanel(const SceneSettings& s) {
-    engine::EventSystem::Install();
-    engine::Object* canvasObj = engine::Object::Create("ResultCanvas");
-    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-
-    engine::RectTransform* root = Element("ResultRoot", &canvasObj->transform());
-    root->Stretch();
-    auto* dim = root->gameObject().AddComponent<engine::Image>();
-    dim->SetColor(s.Color("ui.result.dimColor", {0, 0, 0, 0.6f}));  // takes presses meant for the board
-
-    engine::RectTransform* box = Element("Box", &root->transform());
-    box->Place({0.5f, 0.5f}, {0, 0}, s.Vec2("ui.result.size", {600, 520}));
-    auto* boxImage = box->gameObject().AddComponent<engine::Image>();
-    boxImage->SetSprite(engine::SpriteLibrary::Find(s.String("ui.result.panelSprite", "Sprites/UI/panel")));
-    boxImage->SetType(engine::ImageType::Sliced);
-    boxImage->SetColor(s.Color("ui.result.panelColor", {0.97f, 0.95f, 0.9f, 1}));
-
-    engine::RectTransform* titleBox = Element("Title", &box->transform());
-    titleBox->Place({0.5f, 1}, {0, -90}, {560, 100});
-    auto* title = titleBox->gameObject().AddComponent<engine::Text>();
-    title->SetFontSize(44);
-    title->SetFont(engine::Fonts::kDefaultBold);
-    title->SetColor(s.Color("ui.result.titleColor", {0.2f, 0.25f, 0.45f, 1}));
-
-    engine::RectTransform* messageBox = Element("Message", &box->transform());
-    messageBox->Place({0.5f, 0.5f}, {0, 20}, {540, 160});
-    auto* message = messageBox->gameObject().AddComponent<engine::Text>();
-    message->SetFontSize(30);
-    message->SetColor(s.Color("ui.result.textColor", {0.25f, 0.25f, 0.3f, 1}));
-
-    auto* panel = canvasObj->AddComponent<ResultPanel>();
-    panel->root = &root->gameObject();
-    panel->title = title;
-    panel->message = message;
-    panel->retryBtn = MakeButton(s, "retry", "Retry", &box->transform(), {-140, -170});
-    panel->nextBtn = MakeButton(s, "next", "Next", &box->transform(), {140, -170});
-    return panel;
 }
 
 }  // namespace hexpop

@@ -10,13 +10,12 @@ class Transform;
 
 namespace hexpop {
 
-class ResultPanel;
 class SceneSettings;
 class UITopController;
 
-// Builds the level scene's interface: the top bar with the goal and its count, the move
-// counter's label, and the plain result panel. Positions and sizes come from the scene
-// settings ("ui.*"), in interface units of a 720 x 1280 reference screen.
+// Builds the level scene's interface: the top bar with the goal and its count and the
+// lives counter. Positions and sizes come from the scene settings ("ui.*"), in interface
+// units of a 720 x 1280 reference screen. The popups are MainGamePopups'.
 class MainGameUi {
 public:
     MainGameUi() = delete;
@@ -28,8 +27,6 @@ public:
     static void BuildLivesCounter(const SceneSettings& settings, engine::Transform* bar);
     // Shown only while progress is not being saved.
     static void BuildProgressNotice(const SceneSettings& settings, engine::Transform* canvas);
-    // Over everything, hidden until the level ends.
-    static ResultPanel* BuildResultPanel(const SceneSettings& settings);
 };
 
 }  // namespace hexpop

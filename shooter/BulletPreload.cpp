@@ -121,7 +121,7 @@ engine::Routine BulletPreload::Travel(float delay) {
 }
 
 void BulletPreload::ShowWarningPopup() {
-    // The in-game warning popup ("10 shots left") opens here once the popups land.
+    if (showWarningPopup) showWarningPopup();
 }
 
 void BulletPreload::Reset() {

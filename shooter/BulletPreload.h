@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,9 @@ public:
 
     static constexpr float kTravelSeconds = 0.25f;
 
+    // The low-shots warning of the popup layer (wired by the scene).
+    std::function<void()> showWarningPopup;
+
     void Awake() override;
 
     void SetSprite(const BubbleData& data);
@@ -57,7 +61,6 @@ private:
     engine::Routine Travel(float delay);
     void FindSceneServices();
     BubbleData NormalRecord(BubbleColor colour) const;
-    // Seam for the in-game popups, built later.
     void ShowWarningPopup();
 };
 

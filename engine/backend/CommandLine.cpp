@@ -85,6 +85,16 @@ const std::vector<OptionSpec>& Specs() {
              o.reportJson = v == "json";
              return o.reportJson ? std::string() : "--report supports only 'json', got " + Quoted(v);
          }},
+        {"--editor", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             o.editor = ParseIntIn(v, 1, CommandLine::kMaxLevel);
+             return o.editor ? std::string() : RangeError("--editor", 1, CommandLine::kMaxLevel, v);
+         }},
+        {"--level-file", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             o.levelFile = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
         {"--colour-blind", false,
          [](CommandLineOptions& o, std::string_view) { o.colourBlind = true; return std::string(); }},
         {"--report-board", false,
@@ -131,6 +141,10 @@ std::string CheckCombination(const CommandLineOptions& o) {
     if (o.headless && o.offscreen) return "--headless and --offscreen cannot be used together";
     if (o.headless && o.screenshot) return "--screenshot needs rendering and cannot be used with --headless";
     if (o.reportBoard && !o.reportJson) return "--report-board needs --report json";
+    if (o.editor && (o.level || o.levelFile || o.replay || o.autoplay)) {
+        return "--editor cannot be used with --level, --level-file, --replay or --autoplay";
+    }
+    if (o.levelFile && o.replay) return "--level-file and --replay cannot be used together";
     if (o.replay && o.autoplay) return "--replay and --autoplay cannot be used together";
     if (o.replay && o.scene) return "--replay plays a level and cannot be used with --scene";
     if (o.record && o.scene) return "--record records a level and cannot be used with --scene";
@@ -197,6 +211,8 @@ std::string CommandLine::Usage() {
            "  --report-board     with --report json: each turn line also carries the whole board\n"
            "  --record FILE      write the replay of the level played to FILE\n"
            "  --replay FILE      play the replay in FILE (its level, seed and screen size)\n"
+           "  --editor N         open the level editor on level N (a new level if it has no file)\n"
+           "  --level-file FILE  play the level in FILE (the profile is not touched)\n"
            "  --colour-blind     mark every bubble colour with its own shape for this run\n"
            "  --help             show this help\n";
 }

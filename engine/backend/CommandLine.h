@@ -30,7 +30,9 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> replay;  // play this replay
     std::optional<std::string> scene;
     std::optional<WindowSize> window;
-    bool colourBlind = false;  // the colour marks for this run, whatever the profile says
+    bool colourBlind = false;
+    std::optional<int> editor;                       // open the level editor on this level
+    std::optional<std::filesystem::path> levelFile;  // play this level file instead of a shipped level  // the colour marks for this run, whatever the profile says
     bool help = false;
 };
 

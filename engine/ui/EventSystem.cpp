@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/backend/EngineModules.h"
@@ -41,6 +42,10 @@ Hit RaycastAt(Vector2 screen) {
             const Graphic* g = it->graphic;
             if (!it->blocksRaycasts || !g->raycastTarget()) continue;
             if (it->clip && !it->clip->Contains(world)) continue;
+            // An element scaled to nothing (a popup still opening) covers no point; mapped
+            // back through a zero scale every point would land on it.
+            const Vector3 scale = g->transform().lossyScale();
+            if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) continue;
             Vector3 local = g->transform().InverseTransformPoint({world.x, world.y, g->transform().position().z});
             if (g->HitsLocal(local.xy())) return {g, it->interactable};
         }

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "tests/scenes/ShippedLevelPlay.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 
 namespace {
 

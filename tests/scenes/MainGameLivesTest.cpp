@@ -9,9 +9,8 @@
 #include "foundation/LiveManager.h"
 #include "services/Localization.h"
 #include "tests/scenes/SceneTestSupport.h"
-#include "ui/PlainLevelFlow.h"
+#include "ui/UIInGameController.h"
 #include "ui/ProgressNotice.h"
-#include "ui/ResultPanel.h"
 
 namespace {
 
@@ -77,7 +76,8 @@ TEST_F(MainGameLivesTest, TheTimerAddsWhatWasEarnedWhileClosedAndOutlivesTheLeve
     EXPECT_EQ(Shown("LivesTimeLeft"), "05:00");  // counted from the update that added them
 
     LiveManager* timer = LiveManager::Instance;
-    hexpop::PlainLevelFlow::Instance->Retry();  // giving the level up loads it again
+    hexpop::UIInGameController::Instance->GiveUpLevel();  // giving the level up ...
+    hexpop::UIInGameController::Instance->LoadMapOrLevel();  // ... and playing it again
     engine::Runtime::RunFrames(2);
     EXPECT_EQ(LiveManager::Instance, timer);
     EXPECT_EQ(PlayerData::GetLives(), 3);

@@ -5,7 +5,9 @@
 #include "autoplay/TurnReport.h"
 #include "engine/render/TextRenderer.h"
 #include "tests/scenes/SceneTestSupport.h"
-#include "ui/ResultPanel.h"
+#include "ui/UIPopupLose.h"
+#include "ui/UIPopupWin.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -92,14 +94,13 @@ TEST_F(MainGamePlayTest, TheReportTellsWhatAPlayerShotDid) {
     EXPECT_EQ(turn->movesLeft, 4);
 }
 
-TEST_F(MainGamePlayTest, ClearingTheBoardWinsAndShowsTheResult) {
+TEST_F(MainGamePlayTest, ClearingTheBoardWinsAndShowsTheWinPopup) {
     scene.Load("win_clear");
     ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
     ShootInto({0, 2});
     EXPECT_EQ(GameState::state, State::GameWin);
-    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
-    ASSERT_GE(MainGameScene::RunUntil([panel] { return panel->IsShown(); }, 300), 0);
-    EXPECT_NE(panel->ShownTitle().find("complete"), std::string::npos);
+    auto* win = MainGameScene::Find<hexpop::UIPopupWin>();
+    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, 300), 0);
     EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 1);
     EXPECT_EQ(hexpop::PlayerData::GetNumberRemainBubbles(1), 2);
 }
@@ -109,9 +110,9 @@ TEST_F(MainGamePlayTest, AWinIsCreditedToTheLevelTheSceneWasBuiltFor) {
     ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
     hexpop::PlayerData::SetCurrentLevel(1);  // as another copy of the game could have left it
     ShootInto({0, 2});
-    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
-    ASSERT_GE(MainGameScene::RunUntil([panel] { return panel->IsShown(); }, 300), 0);
-    EXPECT_NE(panel->ShownTitle().find("Level 10"), std::string::npos) << panel->ShownTitle();
+    auto* win = MainGameScene::Find<hexpop::UIPopupWin>();
+    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, 300), 0);
+    EXPECT_EQ(win->levelText->text(), "Level 10");
     EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 10);
     EXPECT_EQ(hexpop::PlayerData::GetNumberRemainBubbles(10), 2);
     EXPECT_FALSE(hexpop::PlayerData::HasKey("RemainBubbles_1"));
@@ -122,8 +123,8 @@ TEST_F(MainGamePlayTest, FreeingTheLastBuddyWins) {
     ASSERT_GE(MainGameScene::RunUntilIngame(), 0);
     ShootInto({0, 2});
     EXPECT_EQ(GameState::state, State::GameWin);
-    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
-    ASSERT_GE(MainGameScene::RunUntil([panel] { return panel->IsShown(); }, 400), 0);
+    auto* win = MainGameScene::Find<hexpop::UIPopupWin>();
+    ASSERT_GE(MainGameScene::RunUntil([win] { return win->IsShown(); }, 400), 0);
 }
 
 TEST_F(MainGamePlayTest, TheLastMoveWithoutTheGoalLoses) {
@@ -132,9 +133,9 @@ TEST_F(MainGamePlayTest, TheLastMoveWithoutTheGoalLoses) {
     ShootInto({1, 4});
     EXPECT_EQ(GameDefine::NUMBER_SHOTS, 0);
     EXPECT_EQ(GameState::state, State::GameOver);
-    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
-    ASSERT_GE(MainGameScene::RunUntil([panel] { return panel->IsShown(); }, 200), 0);
-    EXPECT_NE(panel->ShownTitle().find("Out of shots"), std::string::npos);
+    auto* lose = MainGameScene::Find<hexpop::UIPopupLose>();
+    ASSERT_GE(MainGameScene::RunUntil([lose] { return lose->IsShown(); }, 200), 0);
+    EXPECT_EQ(lose->titleText->text(), "Out of moves!");
     EXPECT_EQ(hexpop::PlayerData::BestLevelFinish(), 0);
 }
 

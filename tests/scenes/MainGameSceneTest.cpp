@@ -11,8 +11,8 @@
 #include "tests/helpers/LogCapture.h"
 #include "tests/scenes/SceneTestSupport.h"
 #include "ui/MapMoverController.h"
-#include "ui/PlainLevelFlow.h"
-#include "ui/ResultPanel.h"
+#include "ui/UIPopupController.h"
+#include "ui/UIPopupNotice.h"
 #include "ui/UITopController.h"
 
 namespace {
@@ -35,11 +35,11 @@ TEST(MainGameSceneTest, BuildsTheBoardFromTheLevelAndStartsThePlay) {
     auto* top = MainGameScene::Find<hexpop::UITopController>();
     ASSERT_TRUE(top);
     EXPECT_EQ(top->ShownCount(), 6);  // clear mode: every placed bubble
-    // The opening needs no pan for a short field; the level starts after the start delay.
+    // The opening needs no pan for a short field; the level starts after the start banner.
     int frames = MainGameScene::RunUntilIngame();
-    EXPECT_GT(frames, 60);
-    EXPECT_LT(frames, 140);
-    EXPECT_FALSE(MainGameScene::Find<hexpop::ResultPanel>()->IsShown());
+    EXPECT_GT(frames, 180);
+    EXPECT_LT(frames, 260);
+    EXPECT_FALSE(hexpop::UIPopupController::Instance->AnyPopupActive());
 }
 
 TEST(MainGameSceneTest, ATallFieldOpensWithThePanDownToTheLowestRows) {
@@ -66,10 +66,10 @@ TEST(MainGameSceneTest, ARejectedLevelShowsWhyAndLeavesTheProfileAlone) {
         [](int, std::string* error) { return scenetest::LoadSceneFixture("bad_cell", error); });
     engine::SceneManager::LoadScene("MainGame");
     engine::Runtime::RunFrames(120);
-    auto* panel = MainGameScene::Find<hexpop::ResultPanel>();
-    ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->IsShown());
-    EXPECT_NE(panel->ShownMessage().find("outside the grid"), std::string::npos);
+    auto* notice = MainGameScene::Find<hexpop::UIPopupNotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_NE(notice->ShownMessage().find("outside the grid"), std::string::npos);
     bool logged = false;
     for (const auto& line : log.errors) logged = logged || line.find("outside the grid") != std::string::npos;
     EXPECT_TRUE(logged);

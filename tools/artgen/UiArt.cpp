@@ -31,7 +31,12 @@ SpriteInfo SlicedUiSprite(const char* name, int inset) {
 
 }  // namespace
 
-Canvas UiArt::Button(bool pressed) {
+const UiArt::ButtonColours UiArt::kGreenButton{Rgb(0x8CEB5A), Rgb(0x3CB52E), Rgb(0x6ED24A),
+                                               Rgb(0x2E9A24), Rgb(0x1E7A1E), Rgb(0x145414)};
+
+Canvas UiArt::Button(bool pressed) { return Button(pressed, kGreenButton); }
+
+Canvas UiArt::Button(bool pressed, const ButtonColours& colours) {
     Canvas art(kButtonWidth, kButtonHeight);
     // A chunky candy button: a darker base below the face gives it depth; pressing
     // sinks the face onto the base.
@@ -39,17 +44,17 @@ Canvas UiArt::Button(bool pressed) {
     const float top = pressed ? 8.0f : 2.0f;
     const float bottom = kButtonHeight - 4.0f;
     Rect face{4, top, kButtonWidth - 4.0f, bottom - depth};
-    art.Fill(Shape::RoundedRect({4, top + depth, kButtonWidth - 4.0f, bottom}, kButtonRadius), Rgb(0x1E7A1E));
+    art.Fill(Shape::RoundedRect({4, top + depth, kButtonWidth - 4.0f, bottom}, kButtonRadius), colours.base);
     Shape faceShape = Shape::RoundedRect(face, kButtonRadius);
-    Color light = pressed ? Rgb(0x6ED24A) : Rgb(0x8CEB5A);
-    Color dark = pressed ? Rgb(0x2E9A24) : Rgb(0x3CB52E);
+    Color light = pressed ? colours.pressedLight : colours.light;
+    Color dark = pressed ? colours.pressedDark : colours.dark;
     art.Fill(faceShape, Paint::Linear({0, face.y0}, {0, face.y1}, Gradient(light, dark)));
     // Glossy band over the upper half.
     Shape gloss = Shape::RoundedRect({face.x0 + 10, face.y0 + 5, face.x1 - 10, (face.y0 + face.y1) * 0.5f}, kButtonRadius - 10);
     art.Fill(gloss, Paint::Linear({0, face.y0}, {0, (face.y0 + face.y1) * 0.5f},
                                   Gradient{{0.0f, Color{1, 1, 1, pressed ? 0.35f : 0.55f}}, {1.0f, Color{1, 1, 1, 0.08f}}}));
     Shape whole = Shape::RoundedRect({4, top, kButtonWidth - 4.0f, bottom}, kButtonRadius);
-    art.Fill(whole.Subtract(whole.Grown(-3)), Rgb(0x145414));
+    art.Fill(whole.Subtract(whole.Grown(-3)), colours.rim);
     return WithShadow(art, {0, 2}, 4, kUiShadow);
 }
 

@@ -7,7 +7,13 @@ namespace artgen {
 // their corners stay fixed while the middle stretches.
 class UiArt {
 public:
+    // The colours of a candy button: its face (light to dark), the base below it, the rim.
+    struct ButtonColours {
+        Color light, dark, pressedLight, pressedDark, base, rim;
+    };
+    static const ButtonColours kGreenButton;
     static Canvas Button(bool pressed);
+    static Canvas Button(bool pressed, const ButtonColours& colours);
     static Canvas Panel();
     static Canvas TopBar();
     static Canvas Star(bool filled);

@@ -39,6 +39,7 @@
 #include "tools/artgen/SquirrelArt.h"
 #include "tools/artgen/SymbolArt.h"
 #include "tools/artgen/ThemeBackgroundArt.h"
+#include "tools/artgen/PopupArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     artgen::OverlayArt::Generate(out);
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
+    artgen::PopupArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::BoosterArt::Generate(out);

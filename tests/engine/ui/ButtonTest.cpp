@@ -158,6 +158,18 @@ TEST_F(ButtonTest, ScaledAndRotatedButtonsAreHitOnTheirShape) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ButtonTest, AButtonScaledToNothingIsHitNowhere) {
+    // As at the start of a pop-in: collapsed in one axis or both.
+    for (Vector3 scale : {Vector3{0, 0, 1}, Vector3{1, 0, 1}, Vector3{0, 1, 1}}) {
+        button->transform().SetLocalScale(scale);
+        for (Vector2 at : {Vector2{360, 640}, Vector2{100, 100}, Vector2{700, 1200}}) {
+            EXPECT_FALSE(Press(at));
+            Release(at);
+        }
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonTest, ADestroyedListenerOwnerIsSkipped) {
     Object* listener = Object::Create("listener");
     int ownedCalls = 0;
