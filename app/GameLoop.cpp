@@ -27,6 +27,7 @@
 #include "foundation/MapLoader.h"
 #include "foundation/PlayerData.h"
 #include "presentation/ColourBlindMode.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShowcaseScene.h"
@@ -70,9 +71,11 @@ std::string StartScene(const engine::CommandLineOptions& options, std::string& e
         }
         // As a tap on the level map does: the chosen level becomes the current one.
         hexpop::PlayerData::SetCurrentLevel(*options.level);
+        return hexpop::GameManager::SCENE_MAINSCENE;
     }
-    // Until the map exists, the game opens the current level directly.
-    return hexpop::GameManager::SCENE_MAINSCENE;
+    // The bot plays levels, not menus: it goes straight into the current level.
+    if (options.autoplay) return hexpop::GameManager::SCENE_MAINSCENE;
+    return hexpop::GameManager::SCENE_LOADING;
 }
 
 // Where the editor reads and saves level n: the source tree's level folder when the game
@@ -145,6 +148,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     engine::AudioSystem::SetDeviceAllowed(mode == engine::BackendMode::Window);
     engine::InstallEngineModules();
     hexpop::RegisterGameScenes();
+    hexpop::LoadingScene::UseForEveryChange();
     hexpop::EditorScene::Register();
     if (options.editor) hexpop::EditorScene::Open(*options.editor, EditorLevelFile(*options.editor));
     if (options.levelFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AlphaTarget.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
@@ -26,6 +27,13 @@ void LiveBonus::Awake() {
     }
     if (glow) glowScale = glow->transform().localScale();
     posesTaken = true;
+}
+
+void LiveBonus::RemapReferences(const engine::CloneMap& map) {
+    for (engine::Object*& heart : liveObjs) heart = map.Map(heart);
+    for (engine::Object*& image : liveImages) image = map.Map(image);
+    glow = map.Map(glow);
+    posesTaken = false;  // the copy takes its own poses when it wakes
 }
 
 float LiveBonus::EffectDuration(int hearts) const {

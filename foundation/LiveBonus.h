@@ -25,6 +25,8 @@ public:
     float moveTime = 0.5f;
 
     void Awake() override;
+    // A copy made from a template flies its own hearts, not the template's.
+    void RemapReferences(const engine::CloneMap& map) override;
 
     // Plays the effect for `liveCount` hearts (at most one per heart object) flying to
     // `target`; returns how long it runs, in seconds.

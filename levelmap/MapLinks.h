@@ -13,6 +13,8 @@ struct MapLinks {
     std::function<bool()> isHaveAnyPopupOrAnimShow;
     // Map side: the avatar is walking to a newly unlocked level.
     std::function<bool()> avatarMoving;
+    // Map side: the mode 1..3 of a level, from the map's mode data.
+    std::function<int(int level)> gameModeOf;
 };
 
 }  // namespace hexpop

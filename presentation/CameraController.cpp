@@ -32,6 +32,8 @@ void CameraController::FixScreen(int width, int height) {
         case ScreenFit::Shape::VeryThin:
             break;
     }
+    // Where the view's bottom edge was: the launcher and the bottom bar keep their gap to it.
+    const float bottomBefore = gameCam ? gameCam->transform().position().y - gameCam->orthographicSize() : 0;
     if (gameCam) {
         gameCam->SetOrthographicSize(fit.orthographicSize);
         engine::Transform& cam = gameCam->transform();
@@ -39,19 +41,21 @@ void CameraController::FixScreen(int width, int height) {
         cam.SetPosition({p.x, fit.cameraY, p.z});
     }
     yMainCamera = fit.yMainCamera;
+    const float bottomAfter = fit.cameraY - yMainCamera - fit.orthographicSize;
+    const float bottomDrop = gameCam ? bottomBefore - bottomAfter : 3 * yMainCamera;
     auto lower = [](engine::Transform* t, float by) {
         if (!t) return;
         engine::Vector3 p = t->localPosition();
         t->SetLocalPosition({p.x, p.y - by, p.z});
     };
     lower(tfMainCamera, yMainCamera);
-    lower(tfGun, 3 * yMainCamera);
-    lower(tfBottom, 3 * yMainCamera);
+    lower(tfGun, bottomDrop);
+    lower(tfBottom, bottomDrop);
     if (tfBottom) {
         engine::Vector3 p = tfBottom->localPosition();
         tfBottom->SetLocalPosition({p.x, p.y, 0});
     }
-    lower(canvasBG, 3 * yMainCamera);
+    lower(canvasBG, bottomDrop);
     if (canvasBG) {
         engine::Vector3 p = canvasBG->position();
         canvasBG->SetPosition({p.x, p.y, 90});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
@@ -23,7 +24,8 @@ void ThemeManager::SetupTheme(ModeGame modeGame, int level) {
 
     const size_t colorIndex = 3 * chapter + mode;
     const bool haveColor = colorIndex < topBgColors.size();
-    const engine::Color color = haveColor ? topBgColors[colorIndex] : engine::Color::White();
+    if (!haveColor) ReportMissing("top colour", chapterIndex, static_cast<int>(modeGame));
+    const engine::Color color = haveColor ? topBgColors[colorIndex] : defaultTopBgColor;
 
     shownBackground_.clear();
     if (backgroundImg) {
@@ -47,14 +49,32 @@ void ThemeManager::SetupTheme(ModeGame modeGame, int level) {
     }
 
     for (engine::Image* top : topBgs) {
-        if (top && haveColor) top->SetColor(color);
+        if (top) top->SetColor(color);
     }
-    if (haveColor) {
-        fadeBG[0] = color;
-        fadeBG[1] = color;
-        winBGColor = color;
+    fadeBG[0] = color;
+    fadeBG[1] = color;
+    winBGColor = color;
+    DressCharacter(chapterIndex);
+}
+
+void ThemeManager::ReportMissing(const std::string& what, int chapter, int mode) {
+    if (!reported_.insert({what, 3 * chapter + mode}).second) return;
+    engine::Log::Warning("Theme: no " + what + " for chapter " + std::to_string(chapter) + ", mode " +
+                         std::to_string(mode) + "; the default shows");
+}
+
+void ThemeManager::DressCharacter(int chapter) {
+    if (!charCtr) return;
+    const auto it = characterSkins.find(CharacterName(chapter));
+    if (it == characterSkins.end()) {
+        ReportMissing("character " + CharacterName(chapter), chapter, 0);
+        charCtr->SetSkin("");
+        return;
     }
-    // The chapter's main character (CharacterName) arrives with the helper characters.
+    if (!charCtr->SetSkin(it->second)) {
+        engine::Log::Warning("Theme: the main character has no skin '" + it->second + "'; its own look shows");
+        charCtr->SetSkin("");
+    }
 }
 
 void ThemeManager::SetupTopBGForWinScene() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +13,7 @@
 namespace engine {
 class Image;
 class Object;
+class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -51,6 +55,12 @@ public:
     engine::Vector2 backgroundCover{0, 0};
     // Pictures to use, per chapter, when a chapter's own background is not shipped.
     std::vector<std::string> fallbackBackgrounds;
+    // The colour shown where topBgColors has no entry for a chapter and mode.
+    engine::Color defaultTopBgColor{1, 1, 1, 1};
+    // The main character's look per chapter: character resource name -> skin of the one
+    // character skeleton ("" is its own look). A chapter not listed keeps the own look.
+    std::map<std::string, std::string> characterSkins;
+    engine::SkeletonAnimation* charCtr = nullptr;
 
     // Chapter 0..4 of a level (levels past 100 repeat the first hundred).
     static int ChapterOf(int level);
@@ -68,7 +78,12 @@ public:
     void UpdateFadeColor(int indexBG);
 
 private:
+    // One log line per chapter and mode the data leaves out, not one per level.
+    void ReportMissing(const std::string& what, int chapter, int mode);
+    void DressCharacter(int chapter);
+
     std::string shownBackground_;
+    std::set<std::pair<std::string, int>> reported_;
 };
 
 }  // namespace hexpop

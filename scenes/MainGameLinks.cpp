@@ -2,6 +2,8 @@
 #include "bubble/Bubble.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameManager.h"
+#include "presentation/LoadingManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -162,7 +164,10 @@ void MainGameLinks::Connect(MainGameParts& parts) {
     popups->moveNextBubbleToGun = [preload] { preload->MoveToGun(0); };
     preload->showWarningPopup = [popups] { popups->ShowWarningPopup(); };
 
-    game->loadScene = [](const std::string& scene) { engine::SceneManager::LoadScene(scene); };
+    // Every way out of the level goes behind the loading screen.
+    game->loadScene = [](const std::string& scene) {
+        LoadingManager::ChangeScene(scene, static_cast<int>(GameManager::eMode) + 1);
+    };
     game->levelError = [board] { return board->levelLoaded() ? std::string() : board->loadError(); };
     engine::Object* boardObject = parts.boardObject;
     game->hideLevel = [boardObject] { boardObject->SetActive(false); };

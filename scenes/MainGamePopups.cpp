@@ -196,10 +196,12 @@ UIPopupSettings* BuildSettings(const SceneSettings& s, engine::Transform* canvas
     Shell shell = MakeShell(s, "SettingsPopup", canvas, {600, 640}, "Paused");
     auto* settings = Finish<UIPopupSettings>(shell, ctr);
     settings->levelTxt = Label("SettingsLevel", shell.content, {0, 170}, {500, 56}, 36, kTextColor);
-    settings->musicBtn = IconButton("SettingsMusic", shell.content, {-90, 60}, 120, "Sprites/Popups/icon_music_on");
-    settings->soundFxBtn = IconButton("SettingsSound", shell.content, {90, 60}, 120, "Sprites/Popups/icon_sound_on");
+    settings->musicBtn = IconButton("SettingsMusic", shell.content, {-150, 60}, 120, "Sprites/Popups/icon_music_on");
+    settings->soundFxBtn = IconButton("SettingsSound", shell.content, {0, 60}, 120, "Sprites/Popups/icon_sound_on");
+    settings->colourMarksBtn = IconButton("SettingsColourMarks", shell.content, {150, 60}, 120, "Sprites/Symbols/icon_marks_off");
     settings->musicSprs = {Sprite("Sprites/Popups/icon_music_on"), Sprite("Sprites/Popups/icon_music_off")};
     settings->soundFxSprs = {Sprite("Sprites/Popups/icon_sound_on"), Sprite("Sprites/Popups/icon_sound_off")};
+    settings->colourMarksSprs = {Sprite("Sprites/Symbols/icon_marks_on"), Sprite("Sprites/Symbols/icon_marks_off")};
     settings->closeBtn = CandyButton("SettingsResume", shell.content, {0, -70}, {400, 100}, "Sprites/UI/button_normal",
                                      "Resume", "Sprites/Popups/icon_play");
     settings->replayBtn = CandyButton("SettingsReplay", shell.content, {-105, -195}, {200, 96}, "Sprites/Popups/button_blue",
@@ -207,7 +209,7 @@ UIPopupSettings* BuildSettings(const SceneSettings& s, engine::Transform* canvas
     settings->homeBtn = CandyButton("SettingsHome", shell.content, {105, -195}, {200, 96}, "Sprites/Popups/button_red",
                                     "Quit", "Sprites/Popups/icon_home");
     settings->scaleObjects = {shell.ribbon, &settings->musicBtn->transform(), &settings->soundFxBtn->transform(),
-                              &settings->closeBtn->transform(), &settings->replayBtn->transform(), &settings->homeBtn->transform()};
+                              &settings->colourMarksBtn->transform(), &settings->closeBtn->transform(), &settings->replayBtn->transform(), &settings->homeBtn->transform()};
     return settings;
 }
 

@@ -43,7 +43,9 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
 #include "shooter/Bullet.h"
+#include "shooter/CharacterBaseController.h"
 #include "shooter/GunController.h"
+#include "shooter/KeyboardAim.h"
 #include "shooter/LauncherPrefab.h"
 #include "ui/MapMoverController.h"
 #include "scenes/MainGamePopups.h"
@@ -164,6 +166,11 @@ void BuildThemeAndWalls(MainGameParts& parts, const SceneSettings& s) {
     theme->backgroundImg = bg;
     theme->fallbackBackgrounds = s.Strings("theme.fallbackBackgrounds", {});
     theme->topBgColors = s.Colors("theme.topBgColors", {});
+    theme->defaultTopBgColor = s.Color("theme.defaultTopBgColor", theme->defaultTopBgColor);
+    const std::vector<std::string> skins = s.Strings("theme.characterSkins", {});
+    for (size_t chapter = 0; chapter < skins.size(); ++chapter) {
+        theme->characterSkins[ThemeManager::CharacterName(static_cast<int>(chapter))] = skins[chapter];
+    }
     parts.registry->themeManager = theme;
     parts.theme = theme;
     parts.cameraController->canvasBG = &bg->transform();
@@ -274,11 +281,17 @@ void BuildInterface(MainGameParts& parts, const SceneSettings& s) {
     parts.popups = popups.popups;
     parts.game = popups.game;
     parts.game->catalogue = &Catalogue();
+    // Escape or a pad's Start pauses the level like the pause button.
+    if (auto* keys = parts.launcher.launcher->GetComponent<KeyboardAim>()) {
+        UIPopupController* popups = parts.popups;
+        keys->onBack = [popups] { popups->PauseIfPlaying(); };
+    }
 }
 
 void AddAutoplay(MainGameParts& parts) {
     const std::optional<autoplay::Replay> replay = autoplay::ReplaySession::TakePlayback();
     const bool recording = autoplay::ReplaySession::IsRecording();
+    if (autoplay::Bot::IsAttached() || replay) parts.popups->pauseWhenUnfocused = false;
     if (!autoplay::Bot::IsAttached() && !autoplay::TurnReport::Enabled() && !replay && !recording) return;
     engine::Object* autoplayObj = engine::Object::Create("Autoplay");
     if (autoplay::TurnReport::Enabled()) {
@@ -320,6 +333,8 @@ void MainGameScene::Build(engine::Scene& scene, const SceneSettings& settings) {
     MainGameEffects::Build(parts, settings);
     MainGameLinks::Connect(parts);
     MainGameCharacters::Build(parts, settings);
+    // The chapter dresses the main character too.
+    if (parts.mainCharacter) parts.theme->charCtr = parts.mainCharacter->skeletonAnimation;
     // The booster hint points at the helper only while its booster can be used.
     BoosterAdsController* bar = parts.boosterBar;
     parts.popups->boosterBarReady = [bar] { return bar && bar->CanUseBooster(); };

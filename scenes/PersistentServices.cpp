@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/DataConverter.h"
 #include "foundation/LiveManager.h"
+#include "presentation/SoundManager.h"
 
 namespace hexpop {
 
@@ -13,6 +14,16 @@ void PersistentServices::Ensure() {
     // The conversion runs first, so the lives timer never reads a half-converted profile.
     services->AddComponent<DataConverter>();
     services->AddComponent<LiveManager>();
+}
+
+}  // namespace hexpop
+
+namespace hexpop {
+
+void PersistentServices::EnsureSoundManager() {
+    if (SoundManager::Instance) return;
+    engine::Object* holder = engine::Object::Create("SoundManager", &engine::SceneManager::PersistentScene());
+    holder->AddComponent<SoundManager>();
 }
 
 }  // namespace hexpop

@@ -9,6 +9,10 @@ class PersistentServices {
 public:
     PersistentServices() = delete;
     static void Ensure();
+    // The sound player, made straight in the persistent scene. A scene builder calls this
+    // rather than SoundManager::EnsureInstance, whose copy would move scenes while its
+    // scene is waking up.
+    static void EnsureSoundManager();
 };
 
 }  // namespace hexpop

@@ -1,14 +1,19 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/HomeScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/SelectLevelScene.h"
+#include "scenes/TestLevelScene.h"
 
 namespace hexpop {
 
 void RegisterGameScenes() {
-    // "Loading", "Home" and "SelectLevel" join as their screens are built.
+    LoadingScene::Register();
+    HomeScene::Register();
     MainGameScene::Register();
     SelectLevelScene::Register();
+    TestLevelScene::Register();
 }
 
 }  // namespace hexpop

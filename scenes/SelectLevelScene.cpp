@@ -20,6 +20,7 @@
 #include "levelmap/LevelSelectController.h"
 #include "levelmap/MapCloudEffect.h"
 #include "levelmap/ScrollSkyTranform.h"
+#include "presentation/LoadingManager.h"
 #include "presentation/SoundManager.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneSettings.h"
@@ -183,11 +184,11 @@ void SelectLevelScene::Register() {
 
 void SelectLevelScene::Build(engine::Scene& scene) { Build(scene, SceneSettings::Load("Scenes/SelectLevel")); }
 
-void SelectLevelScene::LoadScene(const std::string& name) { engine::SceneManager::LoadScene(name); }
+void SelectLevelScene::LoadScene(const std::string& name, int mode) { LoadingManager::ChangeScene(name, mode); }
 
-void SelectLevelScene::PlayLevel(int level) {
+void SelectLevelScene::PlayLevel(int level, int mode) {
     PlayerData::SetCurrentLevel(level);
-    LoadScene(GameManager::SCENE_MAINSCENE);
+    LoadScene(GameManager::SCENE_MAINSCENE, mode);
 }
 
 void SelectLevelScene::Build(engine::Scene& scene, const SceneSettings& s) {
@@ -237,7 +238,7 @@ void SelectLevelScene::Build(engine::Scene& scene, const SceneSettings& s) {
     spawner->starEffect = MakeGlowTemplate("StarEffect", "", 1.2f, {1, 0.9f, 0.5f, 0.9f});
     spawner->crownEffect = MakeGlowTemplate("CrownEffect", "Sprites/Map/map_crown", 3.0f, {1, 0.85f, 0.4f, 0.9f});
     spawner->unlockLevelEffect = MakeGlowTemplate("UnlockLevelEffect", "", 2.4f, {1, 1, 1, 0.9f});
-    spawner->playLevel = [](int level) { PlayLevel(level); };
+    spawner->playLevel = [spawner](int level) { PlayLevel(level, spawner->GetGameMode(level)); };
     spawner->playSound = [](TypeAudio cue) {
         if (SoundManager::Instance) SoundManager::Instance->PlaySound(cue);
     };

@@ -21,10 +21,10 @@ public:
     static void Build(engine::Scene& scene);
     static void Build(engine::Scene& scene, const SceneSettings& settings);
 
-    // Every scene change the map starts goes through here.
-    static void LoadScene(const std::string& name);
-    // Plays a level straight from the map: it becomes the current level.
-    static void PlayLevel(int level);
+    // Every scene change the map starts goes through here (behind the loading screen).
+    static void LoadScene(const std::string& name, int mode = 1);
+    // Plays a level of mode 1..3 straight from the map: it becomes the current level.
+    static void PlayLevel(int level, int mode);
 };
 
 }  // namespace hexpop

@@ -355,4 +355,13 @@ void UIPopupController::LogDuration(const std::string& eventName) {
     Analytics::LogEvent(eventName, "duration_avg", averageMinutes);
 }
 
+void UIPopupController::PauseIfPlaying() {
+    if (GameState::state != State::Ingame || AnyPopupActive()) return;
+    DoShowPopup(Settings);
+}
+
+void UIPopupController::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && pauseWhenUnfocused) PauseIfPlaying();
+}
+
 }  // namespace hexpop

@@ -82,6 +82,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A level left for another window pauses, so nothing is lost while the player is away
+    // (off for the bot and replays, which play on).
+    void OnApplicationFocus(bool hasFocus) override;
+    bool pauseWhenUnfocused = true;
+    // The pause popup, when the level is being played and nothing else is open (the pause
+    // button, Escape, a focus loss).
+    void PauseIfPlaying();
     void OnDestroy() override;
 
     // ---- the start of a level ----------------------------------------------------------

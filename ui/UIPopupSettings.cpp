@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PlayerData.h"
+#include "presentation/ColourBlindMode.h"
 #include "presentation/SoundManager.h"
 #include "services/Localization.h"
 #include "ui/UIInGameController.h"
@@ -31,6 +32,7 @@ void UIPopupSettings::WireButtons() {
     // The switches may be pressed any number of times; only the ways out act once.
     if (musicBtn) musicBtn->onClick.AddListener([this] { ToggleMusic(); });
     if (soundFxBtn) soundFxBtn->onClick.AddListener([this] { ToggleSound(); });
+    if (colourMarksBtn) colourMarksBtn->onClick.AddListener([this] { ToggleColourMarks(); });
     if (replayBtn) replayBtn->onClick.AddListener([this] { BtnReplaySetting(); });
     if (homeBtn) homeBtn->onClick.AddListener([this] { BtnHomeSetting(); });
     if (closeBtn) {
@@ -68,6 +70,14 @@ void UIPopupSettings::HidePopup(bool doFadeOut) {
 void UIPopupSettings::ShowSwitches() {
     ShowSwitch(musicBtn, musicSprs, MusicOn());
     ShowSwitch(soundFxBtn, soundFxSprs, SoundOn());
+    ShowSwitch(colourMarksBtn, colourMarksSprs, ColourBlindMode::Enabled());
+}
+
+void UIPopupSettings::ToggleColourMarks() {
+    if (!IsOpenAndSteady()) return;
+    if (popupCtr) popupCtr->PlaySound(TypeAudio::Eff_ButtonClick);
+    ColourBlindMode::SetEnabled(!ColourBlindMode::Enabled());
+    ShowSwitches();
 }
 
 void UIPopupSettings::ToggleSound() {

@@ -22,6 +22,7 @@ class UIPopupSettings : public UIPopupBase {
 public:
     engine::Button* musicBtn = nullptr;
     engine::Button* soundFxBtn = nullptr;
+    engine::Button* colourMarksBtn = nullptr;  // the colour-blind marks
     engine::Button* replayBtn = nullptr;
     engine::Button* homeBtn = nullptr;
     engine::Button* closeBtn = nullptr;  // resumes the level
@@ -29,12 +30,14 @@ public:
     std::vector<engine::Transform*> scaleObjects;
     std::array<engine::SpritePtr, 2> musicSprs;    // 0 on, 1 off
     std::array<engine::SpritePtr, 2> soundFxSprs;  // 0 on, 1 off
+    std::array<engine::SpritePtr, 2> colourMarksSprs;  // 0 on, 1 off
 
     void ShowPopup(bool doFadeIn) override;
     void HidePopup(bool doFadeOut) override;
 
     void ToggleSound();
     void ToggleMusic();
+    void ToggleColourMarks();
     void BtnReplaySetting();
     void BtnHomeSetting();
 

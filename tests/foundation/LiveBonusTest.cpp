@@ -103,3 +103,23 @@ TEST_F(LiveBonusTest, ACounterGoneBeforeTheFlightIsNotTouched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiveBonusTest, ACopyOfTheEffectFliesItsOwnHeartsAndLeavesTheOriginalAlone) {
+    Object* copy = Object::Instantiate(bonus->gameObject());
+    auto* copied = copy->GetComponent<LiveBonus>();
+    ASSERT_TRUE(copied);
+    copied->StartEffect(&target->transform(), 2);
+    RunSeconds(copied->EffectDuration(2) + 0.1f);
+    ASSERT_EQ(copied->liveObjs.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NE(copied->liveObjs[k], bonus->liveObjs[k]);
+        EXPECT_EQ(copied->liveObjs[k]->activeSelf(), k < 2) << k;
+        EXPECT_TRUE(bonus->liveObjs[k]->activeSelf()) << k;  // the original shows as it was made
+        EXPECT_EQ(bonus->liveObjs[k]->transform().localPosition().x, static_cast<float>(k)) << k;
+    }
+    EXPECT_NEAR(copied->liveObjs[0]->transform().position().x, 10, 0.05);  // at the counter
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "levelmap/LevelSelectChapter.h"
 #include "levelmap/MapCloudEffect.h"
+#include "levelmap/UISelectLevelController.h"
 #include "tests/levelmap/MapSceneSupport.h"
 
 namespace {
@@ -121,13 +122,27 @@ TEST(LevelMapScene, ButtonStatesFollowTheProfile) {
     GameManager::NEXT_LEVEL = false;
 }
 
-TEST(LevelMapScene, ATapOnAnOpenLevelPlaysIt) {
+TEST(LevelMapScene, ATapOnAnOpenLevelOpensItsPopup) {
     MapScene map;
     MapScene::WonUpTo(3);
     map.Load();
     engine::ScriptedInput finger;
     finger.Tap(ScreenOfLevel(2)).Wait(30);
     MapScene::Run(finger);
+    ASSERT_NE(hexpop::UISelectLevelController::Instance, nullptr);
+    EXPECT_EQ(hexpop::UISelectLevelController::Instance->showPopup, hexpop::UISelectLevelController::ShowPopup::SelectLevel);
+    EXPECT_EQ(PlayerData::CurrentLevel(), 2);
+}
+
+TEST(LevelMapScene, WithoutThePopupLayerATapPlaysTheLevel) {
+    MapScene map;
+    MapScene::WonUpTo(3);
+    map.Load();
+    MapScene::Spawner()->links.showPopupSelectLevel = nullptr;
+    engine::ScriptedInput finger;
+    finger.Tap(ScreenOfLevel(2)).Wait(30);
+    MapScene::Run(finger);
+    engine::Runtime::RunFrames(120);  // behind the loading screen, when there is one
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainGame");
     EXPECT_EQ(PlayerData::CurrentLevel(), 2);
 }

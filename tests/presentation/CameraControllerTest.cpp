@@ -67,6 +67,7 @@ TEST_F(CameraControllerTest, FullHdPortraitChangesNothing) {
 }
 
 TEST_F(CameraControllerTest, TallThinScreenFitsTheBoardWidthAndLowersTheView) {
+    const float gapBefore = -3.3f - (cam->transform().position().y - cam->orthographicSize());
     ctrl->FixScreen(1080, 2340);
     ASSERT_TRUE(ctrl->isVeryThinScreen);
     const float y = hexpop::CameraController::yMainCamera;
@@ -74,8 +75,12 @@ TEST_F(CameraControllerTest, TallThinScreenFitsTheBoardWidthAndLowersTheView) {
     EXPECT_NEAR(cam->orthographicSize() * 2 * (1080.0f / 2340.0f), 11.07f, 1e-4f);
     EXPECT_NEAR(holder->transform().localPosition().y, -y, 1e-5f);
     EXPECT_NEAR(cam->transform().position().y, 5.6f - y, 1e-5f);
-    EXPECT_NEAR(gun->transform().localPosition().y, -3.3f - 3 * y, 1e-5f);
-    EXPECT_NEAR(bottom->transform().localPosition().y, -4.5f - 3 * y, 1e-5f);
+    // The launcher keeps its gap to the bottom of the taller view, so nothing below it is cut off.
+    const float viewBottom = cam->transform().position().y - cam->orthographicSize();
+    EXPECT_NEAR(gun->transform().localPosition().y - viewBottom, gapBefore, 1e-4f);
+    const float drop = -3.3f - gun->transform().localPosition().y;
+    EXPECT_GT(drop, y);
+    EXPECT_NEAR(bottom->transform().localPosition().y, -4.5f - drop, 1e-4f);
     EXPECT_EQ(bottom->transform().localPosition().z, 0.0f);
     EXPECT_NEAR(ctrl->offsetCam, 2.75f * y, 1e-5f);
 }

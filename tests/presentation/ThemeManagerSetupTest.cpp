@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,6 +69,44 @@ TEST_F(ThemeSetupTest, AMissingBackgroundFallsBackToTheShippedPictureThenToThePl
     EXPECT_TRUE(theme->ShownBackground().empty());
     ASSERT_TRUE(bg->sprite());  // the visible placeholder, never nothing
     EXPECT_NE(bg->sprite(), picture);
+}
+
+}  // namespace
+
+namespace {
+
+int Mentions(const test::LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : log.problems) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST_F(ThemeSetupTest, AChapterOrModeTheDataLeavesOutGetsTheDefaultAndOneLogLine) {
+    theme->topBgColors.resize(4);  // chapter 0 and the first mode of chapter 1 only
+    theme->defaultTopBgColor = {0.1f, 0.2f, 0.3f, 1};
+    test::LogCapture log;
+    theme->SetupTheme(ModeGame::HelpGhostBuddied, 30);
+    EXPECT_EQ(theme->winBGColor, theme->defaultTopBgColor);
+    theme->SetupTheme(ModeGame::HelpGhostBuddied, 35);  // the same chapter and mode again
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 30);    // this one is in the data
+    EXPECT_EQ(theme->winBGColor, theme->topBgColors[3]);
+    EXPECT_EQ(Mentions(log, "no top colour"), 1);
+}
+
+TEST_F(ThemeSetupTest, TheChapterDressesTheMainCharacter) {
+    Object* cat = Object::Create("Cat");
+    auto* skeleton = cat->AddComponent<engine::SkeletonAnimation>();
+    ASSERT_TRUE(skeleton->Load("Animations/Characters/cat"));
+    theme->charCtr = skeleton;
+    theme->characterSkins = {{ThemeManager::CharacterName(0), ""}, {ThemeManager::CharacterName(1), "witch"}};
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 126);  // 126 plays as 26: the witch chapter
+    EXPECT_EQ(skeleton->skin(), "witch");
+    test::LogCapture log;
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 85);  // the forest chapter is not listed
+    EXPECT_EQ(skeleton->skin(), "");
+    EXPECT_EQ(Mentions(log, "Jungle_cat"), 1);
+    theme->SetupTheme(ModeGame::FreeTheBuddies, 200);  // plays as chapter 0
+    EXPECT_EQ(skeleton->skin(), "");
 }
 
 }  // namespace

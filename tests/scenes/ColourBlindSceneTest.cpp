@@ -15,6 +15,9 @@
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
 #include "presentation/ColourBlindMode.h"
+#include "ui/UIPopupController.h"
+#include "ui/UIPopupSettings.h"
+#include "engine/ui/Button.h"
 #include "tests/scenes/SceneTestSupport.h"
 
 namespace {
@@ -111,6 +114,25 @@ TEST_F(ColourBlindSceneTest, WithTheSettingOffNoMarkIsDrawnAndSwitchingItOnShows
     ColourBlindMode::OverrideForRun(true);
     engine::Runtime::RunFrames(1);
     for (Bubble* b : BoardBubbles()) EXPECT_TRUE(b->render->gameObject().GetComponent<hexpop::ColourSymbol>()->Showing());
+}
+
+// The pause popup's switch turns the marks on for the board at once and keeps the choice.
+TEST_F(ColourBlindSceneTest, ThePausePopupSwitchTurnsTheMarksOnAndStoresIt) {
+    ColourBlindMode::OverrideForRun(std::nullopt);
+    ColourBlindMode::SetEnabled(false);
+    Draw();
+    auto* popups = MainGameScene::Find<hexpop::UIPopupController>();
+    ASSERT_TRUE(popups);
+    popups->DoShowPopup(hexpop::UIPopupController::Settings);
+    engine::Runtime::RunFrames(60);
+    auto* settings = popups->GetPopup<hexpop::UIPopupSettings>(hexpop::UIPopupController::Settings);
+    ASSERT_TRUE(settings && settings->colourMarksBtn);
+    settings->colourMarksBtn->OnPointerClick();
+    engine::Runtime::RunFrames(1);
+    EXPECT_TRUE(ColourBlindMode::Enabled());
+    EXPECT_EQ(engine::Prefs::GetInt(ColourBlindMode::kKey), 1);
+    for (Bubble* b : BoardBubbles()) EXPECT_TRUE(b->render->gameObject().GetComponent<hexpop::ColourSymbol>()->Showing());
+    ColourBlindMode::SetEnabled(false);
 }
 
 TEST(ColourBlindMode, TheSettingIsStoredInTheProfileAndOffByDefault) {

@@ -6,6 +6,7 @@
 #include "engine/input/Controls.h"
 #include "foundation/GameDefine.h"
 #include "shooter/KeyboardAim.h"
+#include "ui/UIPopupController.h"
 #include "tests/scenes/SceneTestSupport.h"
 
 namespace {
@@ -102,6 +103,24 @@ TEST_F(KeyboardAimSceneTest, TabSwapsTheTwoWaitingBubbles) {
     MainGameScene::RunUntil(Finger::LauncherReady);
     EXPECT_EQ(Finger::Loaded()->bulletData.color, next);
     EXPECT_EQ(gun->bulletPreload->bulletData.color, loaded);
+}
+
+TEST_F(KeyboardAimSceneTest, EscapePausesTheLevelAndALostFocusDoesToo) {
+    scene.Load("straight_up");
+    ASSERT_GE(MainGameScene::RunUntil(Finger::LauncherReady), 0);
+    auto* popups = MainGameScene::Find<hexpop::UIPopupController>();
+    ASSERT_TRUE(popups);
+    Key(SDLK_ESCAPE, true);
+    engine::Runtime::RunFrames(30);
+    Key(SDLK_ESCAPE, false);
+    EXPECT_EQ(popups->showPopup, hexpop::UIPopupController::Settings);
+
+    popups->DoHidePopup(hexpop::UIPopupController::Settings, true);
+    engine::Runtime::RunFrames(60);
+    ASSERT_EQ(popups->showPopup, hexpop::UIPopupController::None);
+    popups->OnApplicationFocus(false);
+    engine::Runtime::RunFrames(30);
+    EXPECT_EQ(popups->showPopup, hexpop::UIPopupController::Settings);
 }
 
 TEST(Controls, AnActionHeldByTwoSourcesStaysDownUntilBothLetGo) {

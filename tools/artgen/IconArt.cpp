@@ -1,6 +1,7 @@
 #include "tools/artgen/IconArt.h"
 
 #include "tools/artgen/GlossyBall.h"
+#include "tools/artgen/PopupArt.h"
 
 namespace artgen {
 
@@ -19,8 +20,21 @@ Canvas IconArt::Icon() {
     return art;
 }
 
+Shape IconArt::FullscreenCorners() {
+    const float a = 34, b = 94, len = 20, w = 9;
+    auto corner = [&](float x, float y, float dx, float dy) {
+        return Shape::Segment({x, y}, {x + dx * len, y}, w).Union(Shape::Segment({x, y}, {x, y + dy * len}, w));
+    };
+    return corner(a, a, 1, 1).Union(corner(b, a, -1, 1)).Union(corner(a, b, 1, -1)).Union(corner(b, b, -1, -1));
+}
+
 void IconArt::Generate(SpriteOutput& out) {
     out.Add(SpriteInfo{.name = "app_icon", .folder = "UI"}, Icon());
+    const Color light = Rgb(0xA88CFF), dark = Rgb(0x5A3CC8), rim = Rgb(0x24105E);
+    out.Add(SpriteInfo{.name = "icon_fullscreen_on", .folder = "UI"},
+            PopupArt::IconButton(FullscreenCorners(), light, dark, rim, false));
+    out.Add(SpriteInfo{.name = "icon_fullscreen_off", .folder = "UI"},
+            PopupArt::IconButton(FullscreenCorners(), light, dark, rim, true));
 }
 
 }  // namespace artgen

@@ -9,6 +9,8 @@ class IconArt {
 public:
     static constexpr int kSize = 256;
     static Canvas Icon();
+    // The fullscreen switch of the settings: four corners pointing out.
+    static Shape FullscreenCorners();
     static void Generate(SpriteOutput& out);
 };
 

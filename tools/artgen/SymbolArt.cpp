@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/artgen/PopupArt.h"
+
 namespace artgen {
 namespace {
 
@@ -42,7 +44,19 @@ Canvas SymbolArt::Mark(int colour) {
     return WithShadow(art, {0, 2}, 3, Color{0, 0, 0.1f, 0.35f});
 }
 
+Shape SymbolArt::SettingIcon() {
+    // Three of the marks side by side: what the setting puts on the bubbles.
+    const float r = 15;
+    Shape disc = Shape::Circle({36, 64}, r);
+    Shape triangle = Shape::Polygon({{64, 64 - r * 1.15f}, {64 + r * 1.1f, 64 + r * 0.8f}, {64 - r * 1.1f, 64 + r * 0.8f}});
+    Shape square = Shape::RoundedRect({92 - r * 0.85f, 64 - r * 0.85f, 92 + r * 0.85f, 64 + r * 0.85f}, 2);
+    return disc.Union(triangle).Union(square);
+}
+
 void SymbolArt::Generate(SpriteOutput& out) {
+    const Color light = Rgb(0xA88CFF), dark = Rgb(0x5A3CC8), rim = Rgb(0x24105E);
+    out.Add(SpriteInfo{.name = "icon_marks_on", .folder = "Symbols"}, PopupArt::IconButton(SettingIcon(), light, dark, rim, false));
+    out.Add(SpriteInfo{.name = "icon_marks_off", .folder = "Symbols"}, PopupArt::IconButton(SettingIcon(), light, dark, rim, true));
     for (int colour = 0; colour < 7; ++colour) {
         out.Add(SpriteInfo{.name = std::string("symbol_") + kColourNames[colour],
                            .folder = "Symbols",

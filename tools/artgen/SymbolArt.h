@@ -11,6 +11,8 @@ public:
     // Colour index as the game numbers them (blue, red, yellow, green, pink, purple, brown).
     static Shape Symbol(int colour);
     static Canvas Mark(int colour);
+    // The picture of the setting's switch.
+    static Shape SettingIcon();
     static void Generate(SpriteOutput& out);
 };
 

@@ -19,6 +19,7 @@
 #include "tools/artgen/ElementBubbleArt.h"
 #include "tools/artgen/FlyingTargetArt.h"
 #include "tools/artgen/GoalArt.h"
+#include "tools/artgen/HomeArt.h"
 #include "tools/artgen/GoldBubbleArt.h"
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/ItemArt.h"
@@ -32,6 +33,7 @@
 #include "tools/artgen/FlyerArt.h"
 #include "tools/artgen/SpecialEffectArt.h"
 #include "tools/artgen/LauncherArt.h"
+#include "tools/artgen/MapPopupArt.h"
 #include "tools/artgen/OverlayArt.h"
 #include "tools/artgen/OwlArt.h"
 #include "tools/artgen/SpecialBubbleArt.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
     artgen::LauncherArt::Generate(out);
     artgen::UiArt::Generate(out);
     artgen::PopupArt::Generate(out);
+    artgen::HomeArt::Generate(out);
+    artgen::MapPopupArt::Generate(out);
     artgen::BackgroundArt::Generate(out);
     artgen::EffectArt::Generate(out);
     artgen::BoosterArt::Generate(out);
