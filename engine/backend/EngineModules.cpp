@@ -8,6 +8,7 @@
 #include "engine/device/AppEvents.h"
 #include "engine/input/Controls.h"
 #include "engine/input/Input.h"
+#include "engine/input/MouseWheel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
@@ -21,6 +22,7 @@ void InstallEngineModules() {
     Runtime::AddHook(Runtime::Phase::Input, [] {
         Input::Poll();
         Controls::Poll();
+        MouseWheel::Poll();
     });
     PhysicsWorld::Install();
     TweenManager::Install();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/MouseWheel.h"
+
 namespace engine {
 namespace {
 struct Finger {
@@ -192,6 +194,7 @@ void Input::ConsumePointer() { S().consumed = true; }
 bool Input::IsPointerConsumed() { return S().consumed; }
 
 void Input::Reset() {
+    MouseWheel::Reset();
     int height = S().screenHeight;
     S() = State{};
     S().screenHeight = height;

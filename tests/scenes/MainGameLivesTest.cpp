@@ -77,8 +77,10 @@ TEST_F(MainGameLivesTest, TheTimerAddsWhatWasEarnedWhileClosedAndOutlivesTheLeve
 
     LiveManager* timer = LiveManager::Instance;
     hexpop::UIInGameController::Instance->GiveUpLevel();  // giving the level up ...
-    hexpop::UIInGameController::Instance->LoadMapOrLevel();  // ... and playing it again
+    hexpop::UIInGameController::Instance->LoadMapOrLevel();  // ... going back to the map ...
     engine::Runtime::RunFrames(2);
+    scene.Load("lose");  // ... and playing it again
+    engine::Runtime::RunFrames(1);
     EXPECT_EQ(LiveManager::Instance, timer);
     EXPECT_EQ(PlayerData::GetLives(), 3);
     Refresh();

@@ -1,6 +1,6 @@
 // The end of a level through the real popups and the real pointer: the win in every mode
-// leads to the next level, a loss offers more moves for coins or a video, and giving up
-// costs a life.
+// leads back to the map and the next level, a loss offers more moves for coins or a video,
+// and giving up costs a life.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
@@ -8,6 +8,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameState.h"
 #include "foundation/PlayerData.h"
+#include "levelmap/LevelSelectButtonSpawner.h"
 #include "services/FireBaseController.h"
 #include "tests/ui/PopupTestSupport.h"
 #include "ui/UIInGameController.h"
@@ -85,12 +86,13 @@ TEST_P(WinInEveryMode, TheWinPopupShowsTheStarsAndItsButtonOpensTheNextLevel) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(win->starSlots[i]->gameObject().activeSelf(), i < stars) << i;
 
     EXPECT_TRUE(hexpop::GameManager::UNLOCK_NEW_LEVEL);
-    UIInGameController* before = UIInGameController::Instance;
     Tap(finger, "WinNext", 2);  // a double tap moves on once
     engine::Runtime::RunFrames(2);
     EXPECT_EQ(PlayerData::CurrentLevel(), 2);
-    EXPECT_NE(UIInGameController::Instance, before) << "the level scene was loaded again";
-    EXPECT_EQ(UIInGameController::Instance->Level(), 2);
+    // Back on the level map, which plays the unlock of level 2.
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), hexpop::GameManager::SCENE_SELECTMAP);
+    ASSERT_NE(hexpop::LevelSelectButtonSpawner::Instance, nullptr);
+    EXPECT_TRUE(hexpop::LevelSelectButtonSpawner::Instance->avatarMoving);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinInEveryMode,
@@ -163,8 +165,11 @@ TEST_F(LevelEndFlowTest, GivingUpCostsOneLifeAndLeavesTheLevel) {
     EXPECT_EQ(PlayerData::GetLives(), 3);
     EXPECT_TRUE(PlayerData::retryOnLose);
     engine::Runtime::RunFrames(5);
-    engine::AppEvents::RaiseQuit();  // quitting the next attempt costs its own life
-    EXPECT_EQ(PlayerData::GetLives(), 2);
+    // The level map took the player back and reopened the level for another try.
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), hexpop::GameManager::SCENE_SELECTMAP);
+    EXPECT_FALSE(PlayerData::retryOnLose);
+    engine::AppEvents::RaiseQuit();  // quitting on the map costs nothing
+    EXPECT_EQ(PlayerData::GetLives(), 3);
 }
 
 TEST_F(LevelEndFlowTest, AForcedLossOnlyOffersRetryAndGivingUp) {

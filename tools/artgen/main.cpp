@@ -26,6 +26,7 @@
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/KindPartArt.h"
 #include "tools/artgen/MagicBubbleArt.h"
+#include "tools/artgen/MapArt.h"
 #include "tools/artgen/ObstacleBubbleArt.h"
 #include "tools/artgen/QueenCageArt.h"
 #include "tools/artgen/CreatureArt.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     artgen::IconArt::Generate(out);
     artgen::SymbolArt::Generate(out);
     artgen::VictoryArt::Generate(out);
+    artgen::MapArt::Generate(out);
 
     artgen::SpriteOutput themes(root, "Themes");
     artgen::ThemeBackgroundArt::Generate(themes);

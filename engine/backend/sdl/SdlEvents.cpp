@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Controls.h"
 #include "engine/input/Input.h"
+#include "engine/input/MouseWheel.h"
 #include "engine/ui/TextEntry.h"
 
 namespace engine {
@@ -133,6 +134,11 @@ void SdlEvents::Translate(const SDL_Event& event, const Letterbox& letterbox) {
         }
         case SDL_TEXTINPUT:
             if (TextEntry::Wanted()) TextEntry::PushText(event.text.text);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            MouseWheel::Queue(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                     : event.wheel.y));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
