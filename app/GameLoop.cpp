@@ -221,7 +221,7 @@ int RunGame(const engine::CommandLineOptions& given) {
     });
     if (status != 0) engine::Log::Error("Could not write the screenshot " + options.screenshot->string());
     ReplayRun::FinishRecording();
-    status = FinishRun(status, mode, replay ? ProfileUse::Watching : ProfileUse::Playing);
+    status = FinishRun(status, mode, replay || options.levelFile ? ProfileUse::Watching : ProfileUse::Playing);
     OnlineServices::Stop();
     engine::Runtime::Reset();
     autoplay::ReplaySession::Reset();

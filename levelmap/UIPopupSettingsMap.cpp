@@ -4,12 +4,20 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/PlayerData.h"
 #include "presentation/ColourBlindMode.h"
 #include "presentation/SoundManager.h"
+#include "services/Analytics.h"
+#include "services/Orvo_AdManager.h"
 
 namespace hexpop {
 namespace {
+
+void ShowCaption(engine::Button* button, const std::string& caption) {
+    if (!button) return;
+    if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>()) text->SetText(caption);
+}
 
 void ShowState(engine::Button* button, const std::array<engine::SpritePtr, 2>& sprites, bool on) {
     if (!button) return;
@@ -40,6 +48,20 @@ void UIPopupSettingsMap::RefreshSwitches() {
     ShowState(musicBtn, musicSprs, MusicOn());
     ShowState(colourMarksBtn, colourMarksSprs, ColourBlindMode::Enabled());
     ShowState(fullscreenBtn, fullscreenSprs, engine::Device::Fullscreen());
+    ShowCaption(adsBtn, Orvo_AdManager::AdsDisabledInSettings() ? "Adverts: off" : "Adverts: on");
+    ShowCaption(statsBtn, Analytics::Enabled() ? "Play statistics: on" : "Play statistics: off");
+}
+
+void UIPopupSettingsMap::ToggleAdverts() {
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
+    Orvo_AdManager::SetAdsDisabledInSettings(!Orvo_AdManager::AdsDisabledInSettings());
+    RefreshSwitches();
+}
+
+void UIPopupSettingsMap::ToggleStatistics() {
+    if (playSound) playSound(TypeAudio::Eff_ButtonClick);
+    Analytics::SetEnabled(!Analytics::Enabled());
+    RefreshSwitches();
 }
 
 void UIPopupSettingsMap::ToggleColourMarks() {

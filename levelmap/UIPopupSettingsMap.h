@@ -21,6 +21,8 @@ public:
     engine::Button* soundFxBtn = nullptr;
     engine::Button* colourMarksBtn = nullptr;
     engine::Button* fullscreenBtn = nullptr;
+    engine::Button* adsBtn = nullptr;    // adverts on or off
+    engine::Button* statsBtn = nullptr;  // the play statistics sent, or not
     std::array<engine::SpritePtr, 2> musicSprs;    // 0 on, 1 off
     std::array<engine::SpritePtr, 2> soundFxSprs;  // 0 on, 1 off
     std::array<engine::SpritePtr, 2> colourMarksSprs;
@@ -32,6 +34,8 @@ public:
     void ToggleMusic();
     void ToggleColourMarks();
     void ToggleFullscreen();
+    void ToggleAdverts();
+    void ToggleStatistics();
     // Both switches as the sound player has them.
     void RefreshSwitches();
 

@@ -265,11 +265,17 @@ void BuildSettingsPopup(const SceneSettings& s, engine::Transform* parent, UISel
     popup->style = UIMapPopup::SettingsStyle();
     popup->playSound = PlayCue;
     engine::Transform* content = &f.content->transform();
-    popup->soundFxBtn = UiKit::PictureButton("SoundFx", content, "Sprites/Popups/icon_sound_on", {-207, 150}, {120, 120});
-    popup->musicBtn = UiKit::PictureButton("Music", content, "Sprites/Popups/icon_music_on", {-69, 150}, {120, 120});
+    popup->soundFxBtn = UiKit::PictureButton("SoundFx", content, "Sprites/Popups/icon_sound_on", {-207, 195}, {120, 120});
+    popup->musicBtn = UiKit::PictureButton("Music", content, "Sprites/Popups/icon_music_on", {-69, 195}, {120, 120});
     popup->colourMarksBtn =
-        UiKit::PictureButton("ColourMarks", content, "Sprites/Symbols/icon_marks_off", {69, 150}, {120, 120});
-    popup->fullscreenBtn = UiKit::PictureButton("Fullscreen", content, "Sprites/UI/icon_fullscreen_off", {207, 150}, {120, 120});
+        UiKit::PictureButton("ColourMarks", content, "Sprites/Symbols/icon_marks_off", {69, 195}, {120, 120});
+    popup->fullscreenBtn = UiKit::PictureButton("Fullscreen", content, "Sprites/UI/icon_fullscreen_off", {207, 195}, {120, 120});
+    popup->adsBtn = UiKit::PictureButton("Adverts", content, "Sprites/Popups/button_blue", {-135, 75}, {250, 80},
+                                         "Adverts: on", 26, true);
+    popup->statsBtn = UiKit::PictureButton("Statistics", content, "Sprites/Popups/button_blue", {135, 75}, {250, 80},
+                                           "Play statistics: on", 22, true);
+    popup->adsBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleAdverts(); });
+    popup->statsBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleStatistics(); });
     popup->colourMarksSprs = {engine::SpriteLibrary::Load("Sprites/Symbols/icon_marks_on"),
                               engine::SpriteLibrary::Load("Sprites/Symbols/icon_marks_off")};
     popup->fullscreenSprs = {engine::SpriteLibrary::Load("Sprites/UI/icon_fullscreen_on"),
@@ -282,18 +288,19 @@ void BuildSettingsPopup(const SceneSettings& s, engine::Transform* parent, UISel
                         engine::SpriteLibrary::Load("Sprites/Popups/icon_music_off")};
     popup->soundFxBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleSound(); });
     popup->musicBtn->onClick.AddListener(popup->Watch(), [popup] { popup->ToggleMusic(); });
-    engine::Button* policy = UiKit::PictureButton("Policy", content, "Sprites/Popups/button_blue", {0, 0}, {380, 96},
+    engine::Button* policy = UiKit::PictureButton("Policy", content, "Sprites/Popups/button_blue", {0, -35}, {380, 90},
                                                   "Privacy policy", 34, true);
-    engine::Button* rate = UiKit::PictureButton("Rate", content, "Sprites/Popups/button_orange", {0, -115}, {380, 96},
+    engine::Button* rate = UiKit::PictureButton("Rate", content, "Sprites/Popups/button_orange", {0, -140}, {380, 90},
                                                 "Rate us", 36, true);
-    engine::Button* quit = UiKit::PictureButton("Quit", content, "Sprites/Popups/button_red", {0, -230}, {380, 96},
+    engine::Button* quit = UiKit::PictureButton("Quit", content, "Sprites/Popups/button_red", {0, -245}, {380, 90},
                                                 "Quit game", 36, true);
     OnClick(policy, ui, &UISelectLevelController::OpenPolicyWeb);
     OnClick(rate, ui, &UISelectLevelController::OpenRatingStore);
     OnClick(quit, ui, &UISelectLevelController::QuitGame);
     f.close->onClick.AddListener(ui->Watch(), [ui] { ui->HideSetting(); });
     popup->scaleObjects = {&popup->soundFxBtn->transform(), &popup->musicBtn->transform(),
-                           &popup->colourMarksBtn->transform(), &popup->fullscreenBtn->transform(), &policy->transform(),
+                           &popup->colourMarksBtn->transform(), &popup->fullscreenBtn->transform(),
+                           &popup->adsBtn->transform(), &popup->statsBtn->transform(), &policy->transform(),
                            &rate->transform(), &quit->transform()};
     ui->popupSettings = popup;
 }

@@ -11,6 +11,8 @@
 #include "engine/device/Device.h"
 #include "levelmap/UIPopupSettingsMap.h"
 #include "presentation/ColourBlindMode.h"
+#include "services/Analytics.h"
+#include "services/Orvo_AdManager.h"
 #include "presentation/LoadingManager.h"
 #include "tests/helpers/TempDir.h"
 #include "tests/levelmap/MapScreenSupport.h"
@@ -174,6 +176,8 @@ TEST(MapSettingsPersist, SwitchesSurviveARestartOnTheSameProfileFile) {
         MapScreen::Tap("Fullscreen");
         EXPECT_TRUE(engine::Device::Fullscreen()) << "asked of the window (none here), and shown as on";
         engine::Device::SetFullscreen(false);
+        MapScreen::Tap("Adverts");
+        MapScreen::Tap("Statistics");
         MapScreen::Tap("settingsClose");
         MapScreen::Run(1.0f);
         EXPECT_EQ(MapScreen::Ui().showPopup, Popup::None);
@@ -183,6 +187,10 @@ TEST(MapSettingsPersist, SwitchesSurviveARestartOnTheSameProfileFile) {
     EXPECT_EQ(PlayerData::GetMusic(), 0);
     EXPECT_FALSE(hexpop::UIPopupSettingsMap::SoundOn());
     EXPECT_TRUE(hexpop::ColourBlindMode::Enabled()) << "the colour marks are kept in the profile";
+    EXPECT_TRUE(hexpop::Orvo_AdManager::AdsDisabledInSettings());
+    EXPECT_FALSE(hexpop::Analytics::Enabled());
+    hexpop::Orvo_AdManager::SetAdsDisabledInSettings(false);
+    hexpop::Analytics::SetEnabled(true);
     hexpop::ColourBlindMode::SetEnabled(false);
 }
 
