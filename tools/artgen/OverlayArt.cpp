@@ -68,7 +68,18 @@ Canvas OverlayArt::Rocket() {
     return FinishIcon(art);
 }
 
+Canvas OverlayArt::Shield() {
+    Canvas art(128, 128);
+    const Vector2 c{64, 64};
+    art.Fill(Shape::Ring(c, 58, 9), Color{0.05f, 0.1f, 0.25f, 0.45f});
+    art.Fill(Shape::Ring(c, 57, 6), Paint::Linear({0, 6}, {0, 122}, Gradient(Color{1, 1, 1, 0.95f}, Color{0.7f, 0.85f, 1, 0.8f})));
+    // A glint on the upper left, as on the bubbles.
+    art.Fill(Shape::Segment(OnCircle(c, 50, 200), OnCircle(c, 50, 240), 6), Color{1, 1, 1, 0.9f});
+    return art;
+}
+
 void OverlayArt::Generate(SpriteOutput& out) {
+    out.Add(CellSprite("overlay_shield", "Overlays"), Shield());
     out.Add(CellSprite("overlay_star", "Overlays"), Star());
     out.Add(CellSprite("overlay_arrow", "Overlays"), Arrow());
     out.Add(CellSprite("overlay_lightning", "Overlays"), Lightning());

@@ -12,6 +12,8 @@ public:
     static Canvas Lightning();
     static Canvas WaterDrop();
     static Canvas Rocket();
+    // The outer layer of a two-hit bubble: a glassy ring round the whole ball.
+    static Canvas Shield();
     static void Generate(SpriteOutput& out);
 };
 
